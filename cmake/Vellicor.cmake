@@ -1,0 +1,21 @@
+# vellicor_test(NAME SOURCES a.cpp b.cpp LIBS x y): one GoogleTest executable registered with CTest.
+function(vellicor_test name)
+  if(NOT VELLICOR_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VELLICOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELLICOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "TZ=UTC")
+endfunction()
+
+# vellicor_program(NAME SOURCES ... LIBS ...): an installed program under its lower-case name.
+function(vellicor_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()

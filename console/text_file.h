@@ -1,0 +1,43 @@
+#pragma once
+// Sequential text input from a DOS file: lines end at CR LF, LF or CR, so the host's files
+// (LF) read as they do under DOS (CR LF).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace console {
+
+class TextFile {
+ public:
+  // Opens the file read-only; ok() tells whether it worked.
+  TextFile(platform::Dos& dos, const std::string& dosPath);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  bool ok() const { return handle_ >= 0; }
+  platform::DosError error() const { return error_; }
+  bool eof();
+  // The file position of the next byte to be read, counting from 0.
+  std::int64_t position() const { return position_; }
+  void seek(std::int64_t position);
+  // The next line without its line end; nullopt at the end of the file. A last line
+  // without a line end is still a line. maxLength > 0 cuts the line (the rest is skipped).
+  std::optional<std::string> readLine(std::size_t maxLength = 0);
+  void close();
+
+ private:
+  int fill();  // next byte or -1
+
+  platform::Dos& dos_;
+  int handle_ = -1;
+  platform::DosError error_ = platform::DosError::None;
+  std::int64_t position_ = 0;
+  std::string buffer_;
+  std::size_t bufferAt_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,127 @@
+#pragma once
+// The DOS of the stand-in PC: drives mapped to host folders, current drive and directory,
+// DOS paths resolved to host paths (case-insensitive per component, an exact match first),
+// file handles, directory search, attributes and directories.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos_error.h"
+#include "platform/drive_map.h"
+
+namespace platform {
+
+// DOS attribute bits.
+inline constexpr std::uint8_t kAttrReadOnly = 0x01;
+inline constexpr std::uint8_t kAttrHidden = 0x02;
+inline constexpr std::uint8_t kAttrSystem = 0x04;
+inline constexpr std::uint8_t kAttrVolume = 0x08;
+inline constexpr std::uint8_t kAttrDirectory = 0x10;
+inline constexpr std::uint8_t kAttrArchive = 0x20;
+
+enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
+enum class SeekOrigin { Start = 0, Current = 1, End = 2 };
+
+// One entry found by a directory search. The 43-byte transfer area of DOS is toDta(); the
+// host's full name is kept as well, since host names are longer than 8.3.
+struct FindData {
+  std::uint8_t attributes = 0;
+  std::uint16_t dosTime = 0;  // hours << 11 | minutes << 5 | seconds / 2, local time
+  std::uint16_t dosDate = 0;  // (year - 1980) << 9 | month << 5 | day
+  std::int64_t modified = 0;  // seconds since the epoch (the host's time stamp)
+  std::uint32_t size = 0;
+  bool symbolicLink = false;  // a link: listed, but a search never enters it
+  std::string name;           // as the host holds it
+  std::uint32_t searchId = 0; // the search state, as DOS kept it in the first 21 bytes
+  // DOS's layout: state, attribute at 21, time at 22, date at 24, size at 26, name at 30
+  // (cut to 12 characters) ending in NUL.
+  std::string toDta() const;
+};
+
+struct DiskSpace {
+  std::uint16_t sectorsPerCluster = 0;
+  std::uint16_t freeClusters = 0;
+  std::uint16_t bytesPerSector = 0;
+  std::uint16_t totalClusters = 0;
+};
+
+class Dos {
+ public:
+  explicit Dos(DriveMap drives);
+  ~Dos();
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
+  const DriveMap& drives() const { return drives_; }
+
+  // --- drives and directories ---
+  int currentDrive() const { return currentDrive_; }  // 0 = A
+  bool setCurrentDrive(int drive);                    // false for an unmapped drive
+  int lastDrive() const;
+  // The current directory of a drive as DOS gives it: without drive and leading "\"
+  // ("" in the root, "DOS\UTIL" below it).
+  DosResult<std::string> currentDirectory(int drive) const;
+  // Sets the current drive and directory from a host path (start-up: the host's
+  // working directory seen through the drive map).
+  void setCurrentFromHost(const std::string& hostPath);
+  DosError changeDirectory(const std::string& dosPath);
+  DosError makeDirectory(const std::string& dosPath);
+  DosError removeDirectory(const std::string& dosPath);
+  DosError deleteFile(const std::string& dosPath);
+  DosResult<std::uint8_t> getAttributes(const std::string& dosPath);
+  DosError setAttributes(const std::string& dosPath, std::uint8_t attributes);
+  DosResult<DiskSpace> diskFree(int drive);
+
+  // --- paths ---
+  // The host path of a DOS path ("C:\DOCS\README.TXT", "readme.md", "..\X", "D:NAME").
+  // Each existing component is found without regard to case (an exact match first); a
+  // last component that does not exist is kept as written, for creating it.
+  DosResult<std::string> hostPath(const std::string& dosPath) const;
+  // The host path of an existing file or directory, or FileNotFound / PathNotFound.
+  DosResult<std::string> existingHostPath(const std::string& dosPath) const;
+  bool exists(const std::string& dosPath) const;  // a file or a directory
+
+  // --- file handles (5 upwards; 0-4 are the standard devices) ---
+  DosResult<int> open(const std::string& dosPath, OpenMode mode);
+  DosResult<int> create(const std::string& dosPath);  // truncates an existing file
+  DosResult<std::size_t> read(int handle, void* buffer, std::size_t count);
+  DosResult<std::size_t> write(int handle, const void* buffer, std::size_t count);
+  DosResult<std::int64_t> seek(int handle, std::int64_t offset, SeekOrigin origin);
+  DosError close(int handle);
+  // How many handles may be open at once, as a FILES= line would have set it.
+  static constexpr int kMaxOpenFiles = 15;
+
+  // --- directory search ---
+  // Pattern: a DOS path whose last part may hold * and ?. Mask: the attribute bits wanted
+  // besides normal files (H, S, D, V); hidden entries (dot names) only with H.
+  DosError findFirst(const std::string& pattern, std::uint8_t mask, FindData& found);
+  DosError findNext(FindData& found);
+
+  // Ctrl-Break checking state (DOS function 33h).
+  bool breakChecking() const { return breakChecking_; }
+  void setBreakChecking(bool on) { breakChecking_ = on; }
+
+ private:
+  struct Search;
+  struct Resolved;
+  DosResult<Resolved> resolve(const std::string& dosPath) const;
+
+  DriveMap drives_;
+  int currentDrive_ = 2;
+  std::array<std::vector<std::string>, 26> currentDirs_;  // host-cased components
+  std::map<int, int> handles_;                            // DOS handle -> host descriptor
+  std::map<std::uint32_t, std::unique_ptr<Search>> searches_;
+  std::uint32_t nextSearchId_ = 1;
+  bool breakChecking_ = false;
+};
+
+// DOS wildcard match of one name (host length, no 8.3 cut), without regard to case:
+// "*" matches the rest of its part; a part written all "?" matches a part of any length.
+// A name without "." has an empty extension part; a pattern without "." matches names
+// without an extension only, as DOS's "*" does (callers add ".*" where they mean all).
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+}  // namespace platform

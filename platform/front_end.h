@@ -1,0 +1,38 @@
+#pragma once
+// What a front-end gives the stand-in PC: a clock, the wait, sounds and the hand-over.
+// The terminal front-end shows the screen in a real terminal; the script front-end runs
+// headless from a script.
+
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+class Machine;
+
+enum class WaitKind {
+  Input,  // input ends the wait early (a key, a mouse change)
+  Pause,  // nothing ends it but its deadline; input arriving meanwhile is kept
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  virtual TimeSource& timeSource() = 0;
+  // Presents the screen, then blocks until the deadline (monotonic micros; none = no
+  // limit) or, for WaitKind::Input, until input has been given to the machine's devices.
+  virtual void wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) = 0;
+  // One sound; the machine lets its length pass afterwards.
+  virtual void tone(int frequency, int ticks) = 0;
+  // The program at hostPath replaces this one, with the same screen. dosPath is the path
+  // as the program built it. Returns only if the replacement could not be started.
+  virtual void handOver(Machine& machine, const std::string& dosPath,
+                        const std::string& hostPath) = 0;
+  // The program is ending with this exit code; reason is "" or a word for the transcript.
+  virtual void programEnded(int code, const std::string& reason) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/keyboard.h"
+
+#include <cctype>
+
+namespace platform {
+
+std::uint8_t Keyboard::flags() {
+  if (stage_ == Stage::AwaitFlagsSeen && (flags_ & kAltHeld)) flagsSeen_ = true;
+  return flags_;
+}
+
+std::optional<KeyStroke> Keyboard::peekKey() const {
+  if (buffer_.empty()) return std::nullopt;
+  return buffer_.front();
+}
+
+std::optional<KeyStroke> Keyboard::takeKey() {
+  if (buffer_.empty()) return std::nullopt;
+  KeyStroke key = buffer_.front();
+  buffer_.pop_front();
+  return key;
+}
+
+void Keyboard::setTypematic(int delay, int rate) {
+  typematicDelay_ = delay & 3;
+  typematicRate_ = rate & 31;
+}
+
+bool Keyboard::pushKey(KeyStroke key) {
+  if (buffer_.size() >= kBufferSize) return false;
+  if ((flags_ & kCapsLockOn) && std::isalpha(key.ch)) {
+    key.ch = static_cast<std::uint8_t>(std::isupper(key.ch) ? std::tolower(key.ch)
+                                                            : std::toupper(key.ch));
+  }
+  buffer_.push_back(key);
+  return true;
+}
+
+void Keyboard::pressAltCombo(std::optional<KeyStroke> plain, std::optional<KeyStroke> withAlt) {
+  if (stage_ != Stage::None) advancePending();  // finish an earlier combination first
+  if (stage_ == Stage::AwaitRelease) advancePending();
+  flags_ |= kAltHeld;
+  flags2_ |= kLeftAltHeld;
+  flagsSeen_ = false;
+  pendingPlain_ = plain;
+  pendingWithAlt_ = withAlt;
+  stage_ = Stage::AwaitFlagsSeen;
+}
+
+void Keyboard::holdModifier(std::uint8_t bit, bool held) {
+  if (held) {
+    heldByUser_ |= bit;
+    flags_ |= bit;
+    if (bit == kAltHeld) flags2_ |= kLeftAltHeld;
+    if (bit == kCtrlHeld) flags2_ |= kLeftCtrlHeld;
+  } else {
+    heldByUser_ &= static_cast<std::uint8_t>(~bit);
+    flags_ &= static_cast<std::uint8_t>(~bit);
+    if (bit == kAltHeld) flags2_ &= static_cast<std::uint8_t>(~kLeftAltHeld);
+    if (bit == kCtrlHeld) flags2_ &= static_cast<std::uint8_t>(~kLeftCtrlHeld);
+  }
+}
+
+void Keyboard::releaseAlt() {
+  if (heldByUser_ & kAltHeld) return;
+  flags_ &= static_cast<std::uint8_t>(~kAltHeld);
+  flags2_ &= static_cast<std::uint8_t>(~kLeftAltHeld);
+}
+
+bool Keyboard::advancePending() {
+  switch (stage_) {
+    case Stage::None:
+      return false;
+    case Stage::AwaitFlagsSeen:
+      if (flagsSeen_) {
+        if (pendingPlain_) pushKey(*pendingPlain_);
+        stage_ = Stage::AwaitRelease;
+      } else {
+        if (pendingWithAlt_) pushKey(*pendingWithAlt_);
+        releaseAlt();
+        stage_ = Stage::None;
+      }
+      return true;
+    case Stage::AwaitRelease:
+      releaseAlt();
+      stage_ = Stage::None;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace platform

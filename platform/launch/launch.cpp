@@ -1,0 +1,103 @@
+#include "platform/launch/launch.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+#include "platform/host_time.h"
+#include "platform/script/script_front_end.h"
+#include "platform/terminal/terminal_front_end.h"
+
+namespace platform {
+namespace {
+
+// Console programs have no screen to present; a wait only lets its time pass.
+class ConsoleFrontEnd : public FrontEnd {
+ public:
+  TimeSource& timeSource() override { return time_; }
+  void wait(Machine&, std::optional<Micros> deadline, WaitKind) override {
+    if (!deadline) return;
+    const Micros left = *deadline - time_.monotonic();
+    if (left <= 0) return;
+    timespec pause{static_cast<time_t>(left / 1'000'000), static_cast<long>(left % 1'000'000) * 1000};
+    nanosleep(&pause, nullptr);
+  }
+  void tone(int, int) override {}
+  void handOver(Machine&, const std::string&, const std::string&) override {}
+  void programEnded(int, const std::string&) override {}
+
+ private:
+  HostTimeSource time_;
+};
+
+std::string workingDirectory() {
+  char path[PATH_MAX];
+  return getcwd(path, sizeof path) ? std::string(path) : std::string("/");
+}
+
+std::optional<Settings> settingsOrComplain() {
+  SettingsOrError read = readSettings(processEnvironment(), workingDirectory());
+  if (!read.settings) {
+    std::fprintf(stderr, "vellicor: %s\n", read.error.c_str());
+    return std::nullopt;
+  }
+  if (std::string error = prepareDriveC(*read.settings); !error.empty()) {
+    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    return std::nullopt;
+  }
+  return read.settings;
+}
+
+int run(FrontEnd& frontEnd, const Settings& settings, const std::string& tail,
+        const ProgramMain& program) {
+  auto streams = makeHostStreams();
+  Machine machine(frontEnd, *streams, settings);
+  int code = 0;
+  std::string reason;
+  try {
+    program(machine, tail);
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+    reason = end.reason;
+  }
+  streams->flush();
+  frontEnd.programEnded(code, reason);
+  return code;
+}
+
+}  // namespace
+
+std::string commandTailOf(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  return tail;
+}
+
+int runFullScreen(int argc, char** argv, const ProgramMain& program) {
+  const std::optional<Settings> settings = settingsOrComplain();
+  if (!settings) return 2;
+  std::string error;
+  std::unique_ptr<FrontEnd> frontEnd =
+      settings->script ? script::makeScriptFrontEnd(*settings, error)
+                       : terminal::makeTerminalFrontEnd(*settings, error);
+  if (!frontEnd) {
+    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    return 2;
+  }
+  return run(*frontEnd, *settings, commandTailOf(argc, argv), program);
+}
+
+int runConsole(int argc, char** argv, const ProgramMain& program) {
+  const std::optional<Settings> settings = settingsOrComplain();
+  if (!settings) return 2;
+  ConsoleFrontEnd frontEnd;
+  return run(frontEnd, *settings, commandTailOf(argc, argv), program);
+}
+
+}  // namespace platform

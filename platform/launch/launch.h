@@ -1,0 +1,24 @@
+#pragma once
+// main() of every program: reads the settings, builds the machine on the right front-end,
+// runs the program and ends the process with its exit code.
+
+#include <functional>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+// The program itself: returning ends it with exit code 0; Machine::exit ends it with any.
+using ProgramMain = std::function<void(Machine& machine, const std::string& commandTail)>;
+
+// The command tail DOS would hand over: the arguments joined by single blanks.
+std::string commandTailOf(int argc, char** argv);
+
+// A full-screen program: the terminal, or the script front-end when VELLICOR_SCRIPT is set.
+int runFullScreen(int argc, char** argv, const ProgramMain& program);
+
+// A console program: standard input and output, no screen.
+int runConsole(int argc, char** argv, const ProgramMain& program);
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/machine.h"
+
+#include <cctype>
+
+namespace platform {
+
+Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings)
+    : frontEnd_(frontEnd),
+      streams_(streams),
+      settings_(settings),
+      clock_(frontEnd.timeSource()),
+      dos_(settings.drives),
+      printer_(settings.lpt1, settings.lpt1Charset) {
+  video_.setAdapter(settings.adapter);
+  if (!settings.workingDirectory.empty()) dos_.setCurrentFromHost(settings.workingDirectory);
+}
+
+void Machine::waitUntil(std::optional<Micros> deadline, WaitKind kind) {
+  // A pending Alt combination moves on at every wait, before the front-end is asked.
+  if (keyboard_.advancePending() && kind == WaitKind::Input) return;
+  frontEnd_.wait(*this, deadline, kind);
+}
+
+void Machine::waitForInput() { waitUntil(std::nullopt, WaitKind::Input); }
+
+bool Machine::waitForInput(Micros timeout) {
+  const Micros deadline = clock_.monotonic() + timeout;
+  waitUntil(deadline, WaitKind::Input);
+  return clock_.monotonic() < deadline;
+}
+
+void Machine::waitForInputOrTick() {
+  const Micros now = clock_.sinceMidnight();
+  const Micros next = microsOfTick(tickOfMicros(now) + 1);
+  waitUntil(clock_.monotonic() + (next - now), WaitKind::Input);
+}
+
+void Machine::pause(Micros duration) {
+  if (duration <= 0) return;
+  const Micros deadline = clock_.monotonic() + duration;
+  keyboard_.advancePending();
+  while (clock_.monotonic() < deadline) frontEnd_.wait(*this, deadline, WaitKind::Pause);
+}
+
+void Machine::tone(int frequency, int ticks) {
+  if (settings_.sound) frontEnd_.tone(frequency, ticks);
+  pauseTicks(ticks);
+}
+
+void Machine::exit(int code) { throw ProgramEnd{code, ""}; }
+
+DosError Machine::handOver(const std::string& dosPath) {
+  // The loader's search: the name with ".EXE", then the bare name (host programs have none).
+  for (const std::string& candidate : {dosPath + ".EXE", dosPath}) {
+    auto host = dos_.existingHostPath(candidate);
+    if (host && dos_.exists(candidate)) {
+      frontEnd_.handOver(*this, dosPath, *host);
+      return DosError::AccessDenied;  // the front-end could not start it
+    }
+  }
+  return DosError::FileNotFound;
+}
+
+DosError Machine::runCommand(const std::string&) { return DosError::InvalidFunction; }
+
+}  // namespace platform

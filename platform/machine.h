@@ -1,0 +1,84 @@
+#pragma once
+// The stand-in PC: one object that owns the devices. Programs and the toolkit reach "the
+// machine" only through it, so they run the same in a terminal and under a script.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/dos.h"
+#include "platform/front_end.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/printer.h"
+#include "platform/settings.h"
+#include "platform/std_streams.h"
+#include "platform/video.h"
+
+namespace platform {
+
+// Thrown by Machine::exit to unwind a program to its launcher, which ends the process.
+struct ProgramEnd {
+  int code = 0;
+  std::string reason;  // "" for an ordinary end; "ended", "script-ended" from a script
+};
+
+inline constexpr Micros kTickMicros = kMicrosPerDay / kTicksPerDay;  // about 54.9 ms
+
+class Machine {
+ public:
+  Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings);
+
+  Video& video() { return video_; }
+  Keyboard& keyboard() { return keyboard_; }
+  MouseDriver& mouse() { return mouse_; }
+  Clock& clock() { return clock_; }
+  Dos& dos() { return dos_; }
+  Printer& printer() { return printer_; }
+  StdStreams& streams() { return streams_; }
+  const Settings& settings() const { return settings_; }
+  FrontEnd& frontEnd() { return frontEnd_; }
+
+  // --- waiting: every wait of every program comes here; nothing spins ---
+  // Until input arrives (a key in the buffer, a mouse change, a modifier change).
+  void waitForInput();
+  // Until input arrives or the time passes; true when it was input.
+  bool waitForInput(Micros timeout);
+  // Until input arrives or the next clock tick (the idle loop of a menu program).
+  void waitForInputOrTick();
+  // The time passes whatever is typed (typed keys are kept in the buffer).
+  void pause(Micros duration);
+  void pauseTicks(int ticks) { pause(ticks * kTickMicros); }
+
+  // --- speaker ---
+  // A tone of this frequency for this many ticks; the time passes as it sounds.
+  void tone(int frequency, int ticks);
+  // The DOS bell (character 7 written to the console).
+  void bell() { tone(800, 3); }
+
+  // --- process ---
+  // Ends the program with this exit code: unwinds to the launcher.
+  [[noreturn]] void exit(int code);
+  // Loads the program at dosPath in place of this one: the loader adds ".EXE" (on the host
+  // it also takes the bare name), found without regard to case. Returns only on failure,
+  // with FileNotFound when there is no such program.
+  DosError handOver(const std::string& dosPath);
+  // Runs a command line through the command interpreter. Not built yet.
+  DosError runCommand(const std::string& commandLine);
+
+ private:
+  void waitUntil(std::optional<Micros> deadline, WaitKind kind);
+
+  FrontEnd& frontEnd_;
+  StdStreams& streams_;
+  Settings settings_;
+  Video video_;
+  Keyboard keyboard_;
+  MouseDriver mouse_;
+  Clock clock_;
+  Dos dos_;
+  Printer printer_;
+};
+
+}  // namespace platform

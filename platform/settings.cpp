@@ -1,0 +1,187 @@
+#include "platform/settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+bool isDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string defaultHome(const Environment& env) {
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
+    return *xdg + "/vellicor";
+  }
+  if (auto home = env("HOME"); home && !home->empty()) return *home + "/.local/share/vellicor";
+  return "/tmp/vellicor";
+}
+
+// "A=/path;D=/other": letters with absolute host folders that exist.
+std::string readDrives(const std::string& text, DriveMap& drives) {
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ';')) {
+    if (item.empty()) continue;
+    if (item.size() < 3 || !std::isalpha(static_cast<unsigned char>(item[0])) || item[1] != '=') {
+      return "VELLICOR_DRIVES: \"" + item + "\" is not of the form LETTER=/folder";
+    }
+    const std::string folder = item.substr(2);
+    if (folder[0] != '/') {
+      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) +
+             ": must be an absolute path, not \"" + folder + "\"";
+    }
+    if (!isDirectory(folder)) {
+      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder +
+             "\" does not exist";
+    }
+    drives.map(std::toupper(static_cast<unsigned char>(item[0])) - 'A', folder);
+  }
+  return "";
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::stringstream in(text);
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+std::string readPrinter(const std::optional<std::string>& value, const std::string& driveC,
+                        PrinterTarget& target) {
+  if (!value || value->empty()) {
+    target.kind = PrinterTarget::Kind::File;
+    target.path = driveC + "/LPT1.PRN";
+    return "";
+  }
+  if ((*value)[0] == '|') {
+    target.kind = PrinterTarget::Kind::Command;
+    target.argv = splitWords(value->substr(1));
+    if (target.argv.empty()) return "VELLICOR_LPT1: \"|\" must be followed by a command";
+    return "";
+  }
+  if ((*value)[0] != '/') {
+    return "VELLICOR_LPT1: \"" + *value + "\" must be an absolute file path or |command";
+  }
+  target.kind = PrinterTarget::Kind::File;
+  target.path = *value;
+  return "";
+}
+
+// "YYYY-MM-DD HH:MM:SS" as local micros since 1970.
+std::optional<Micros> parseClock(const std::string& text) {
+  int y, mo, d, h, mi, s;
+  char tail;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
+      6) {
+    return std::nullopt;
+  }
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || y < 1 || h < 0 ||
+      mi < 0 || s < 0) {
+    return std::nullopt;
+  }
+  const CivilDate check = civilFromDays(daysFromCivil({y, mo, d}));
+  if (check.day != d) return std::nullopt;
+  return daysFromCivil({y, mo, d}) * kMicrosPerDay + ((h * 60LL + mi) * 60 + s) * 1'000'000;
+}
+
+}  // namespace
+
+Environment processEnvironment() {
+  return [](const std::string& name) -> std::optional<std::string> {
+    const char* value = std::getenv(name.c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+SettingsOrError readSettings(const Environment& env, const std::string& workingDirectory) {
+  Settings s;
+  s.workingDirectory = workingDirectory;
+  if (auto home = env("VELLICOR_HOME"); home && !home->empty()) {
+    if ((*home)[0] != '/') return {std::nullopt, "VELLICOR_HOME: \"" + *home + "\" must be an absolute path"};
+    s.home = *home;
+  } else {
+    s.home = defaultHome(env);
+  }
+  while (s.home.size() > 1 && s.home.back() == '/') s.home.pop_back();
+  s.drives.map(2, s.home + "/drive_c");
+  s.drives.map(25, "/");
+  if (auto drives = env("VELLICOR_DRIVES")) {
+    if (std::string error = readDrives(*drives, s.drives); !error.empty()) return {std::nullopt, error};
+  }
+  const std::string driveC = s.drives.root(2);
+  if (std::string error = readPrinter(env("VELLICOR_LPT1"), driveC, s.lpt1); !error.empty()) {
+    return {std::nullopt, error};
+  }
+  if (auto charset = env("VELLICOR_LPT1_CHARSET")) {
+    if (*charset == "utf-8" || charset->empty()) {
+      s.lpt1Charset = PrinterCharset::Utf8;
+    } else if (*charset == "cp437") {
+      s.lpt1Charset = PrinterCharset::Cp437;
+    } else {
+      return {std::nullopt, "VELLICOR_LPT1_CHARSET: \"" + *charset + "\" is not utf-8 or cp437"};
+    }
+  }
+  if (auto sound = env("VELLICOR_SOUND")) {
+    if (*sound == "off") {
+      s.sound = false;
+    } else if (*sound == "on" || sound->empty()) {
+      s.sound = true;
+    } else {
+      return {std::nullopt, "VELLICOR_SOUND: \"" + *sound + "\" is not on or off"};
+    }
+  }
+  if (auto type = env("VELLICOR_VIDTYPE")) {
+    if (type->size() != 1 || (*type)[0] < '0' || (*type)[0] > '4') {
+      return {std::nullopt, "VELLICOR_VIDTYPE: \"" + *type + "\" is not an adapter type 0 to 4"};
+    }
+    s.adapter = static_cast<AdapterType>((*type)[0] - '0');
+  }
+  s.comspec = env("COMSPEC").value_or("\\COMMAND.COM");
+  s.script = env("VELLICOR_SCRIPT");
+  if (s.script && s.script->empty()) s.script.reset();
+  s.scriptOut = env("VELLICOR_SCRIPT_OUT");
+  if (s.scriptOut && s.scriptOut->empty()) s.scriptOut.reset();
+  if (auto clock = env("VELLICOR_CLOCK"); clock && !clock->empty()) {
+    s.clockStart = parseClock(*clock);
+    if (!s.clockStart) {
+      return {std::nullopt, "VELLICOR_CLOCK: \"" + *clock + "\" is not of the form YYYY-MM-DD HH:MM:SS"};
+    }
+  }
+  return {std::move(s), ""};
+}
+
+std::string prepareDriveC(const Settings& settings) {
+  const std::string driveC = settings.drives.root(2);
+  if (isDirectory(driveC)) return "";
+  // Make the parents, then drive C: itself with its configuration and program folder.
+  std::string path;
+  for (std::size_t at = 1; at <= driveC.size(); ++at) {
+    if (at == driveC.size() || driveC[at] == '/') {
+      path = driveC.substr(0, at);
+      if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+        return "cannot create drive C: folder " + path + ": " + std::strerror(errno);
+      }
+    }
+  }
+  if (mkdir((driveC + "/vqhome").c_str(), 0755) != 0 && errno != EEXIST) {
+    return "cannot create " + driveC + "/vqhome: " + std::strerror(errno);
+  }
+  std::ofstream config(driveC + "/vq9.cfg", std::ios::binary);
+  config << "C\r\n";
+  if (!config) return "cannot write " + driveC + "/vq9.cfg";
+  return "";
+}
+
+}  // namespace platform

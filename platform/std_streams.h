@@ -1,0 +1,27 @@
+#pragma once
+// Standard input and output of a console program (srcprint, filefind): they write lines to
+// standard output rather than to the video cells.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class StdStreams {
+ public:
+  virtual ~StdStreams() = default;
+  virtual void write(std::string_view text) = 0;
+  virtual void flush() = 0;
+  // One line from standard input without its line end; nullopt at the end of input.
+  virtual std::optional<std::string> readLine() = 0;
+  // One key from the terminal without echo; nullopt when there is no terminal to read.
+  virtual std::optional<char> readKeyNoEcho() = 0;
+  virtual bool outputIsTerminal() = 0;
+};
+
+// The process's own standard streams and controlling terminal.
+std::unique_ptr<StdStreams> makeHostStreams();
+
+}  // namespace platform

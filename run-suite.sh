@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the suite and starts it in this terminal.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure-packages.sh
+tools/build.sh >/dev/null
+exec build/peruso/peruso README.md

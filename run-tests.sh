@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test; prints CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure-packages.sh --tests
+tools/build.sh
+cd "${VELLICOR_BUILD_DIR:-build}"
+ctest --output-on-failure -j "$(nproc)" --timeout 300
