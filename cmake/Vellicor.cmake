@@ -19,3 +19,14 @@ function(vellicor_program name)
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
+
+# vellicor_tests_in(PREFIX LIBS a b): each *_test.cpp of the calling folder's tests/ is one
+# test executable PREFIX_<file>, so that adding a test file needs no edit here.
+function(vellicor_tests_in prefix)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    vellicor_test(${prefix}_${name} SOURCES ${source} LIBS ${T_LIBS})
+  endforeach()
+endfunction()

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace {
+
+class DrivePathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vellicor-paths-XXXXXX";
+    root_ = mkdtemp(pattern);
+    mkdir((root_ + "/Docs").c_str(), 0755);
+    std::ofstream(root_ + "/Docs/ReadMe.md") << "hello\n";
+    std::ofstream(root_ + "/Docs/readme.MD") << "second\n";
+    std::ofstream(root_ + "/Docs/notes.txt") << "x\n";
+  }
+  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
+  platform::Dos makeDos() {
+    platform::DriveMap map;
+    map.map(2, root_);
+    map.map(25, "/");
+    return platform::Dos(map);
+  }
+  std::string root_;
+};
+
+TEST_F(DrivePathsTest, ComponentsResolveWithoutRegardToCaseExactFirst) {
+  platform::Dos dos = makeDos();
+  EXPECT_EQ(*dos.existingHostPath("C:\\DOCS\\NOTES.TXT"), root_ + "/Docs/notes.txt");
+  EXPECT_EQ(*dos.existingHostPath("c:/docs/readme.MD"), root_ + "/Docs/readme.MD");
+  EXPECT_EQ(*dos.existingHostPath("C:\\Docs\\ReadMe.md"), root_ + "/Docs/ReadMe.md");
+  EXPECT_EQ(dos.existingHostPath("C:\\DOCS\\NONE.TXT").error(), platform::DosError::FileNotFound);
+  EXPECT_EQ(dos.existingHostPath("C:\\NODIR\\X").error(), platform::DosError::PathNotFound);
+  EXPECT_EQ(dos.existingHostPath("Q:\\X").error(), platform::DosError::InvalidDrive);
+}
+
+TEST_F(DrivePathsTest, RelativePathsFollowTheCurrentDirectory) {
+  platform::Dos dos = makeDos();
+  dos.setCurrentFromHost(root_ + "/Docs");
+  EXPECT_EQ(dos.currentDrive(), 2);
+  EXPECT_EQ(*dos.currentDirectory(2), "Docs");
+  EXPECT_EQ(*dos.existingHostPath("NOTES.TXT"), root_ + "/Docs/notes.txt");
+  EXPECT_EQ(*dos.existingHostPath("..\\DOCS\\NOTES.TXT"), root_ + "/Docs/notes.txt");
+  EXPECT_EQ(dos.existingHostPath("..\\..\\X").error(), platform::DosError::PathNotFound);
+  EXPECT_EQ(*dos.existingHostPath("Z:\\ETC"), "/etc");
+}
+
+TEST_F(DrivePathsTest, FilesReadAndSeekByHandle) {
+  platform::Dos dos = makeDos();
+  auto handle = dos.open("C:\\DOCS\\NOTES.TXT", platform::OpenMode::Read);
+  ASSERT_TRUE(handle.ok());
+  char buffer[8] = {};
+  EXPECT_EQ(*dos.read(*handle, buffer, sizeof buffer), 2u);
+  EXPECT_EQ(std::string(buffer, 2), "x\n");
+  EXPECT_EQ(*dos.seek(*handle, 1, platform::SeekOrigin::Start), 1);
+  EXPECT_EQ(dos.close(*handle), platform::DosError::None);
+  EXPECT_EQ(dos.close(*handle), platform::DosError::InvalidHandle);
+  EXPECT_EQ(dos.open("C:\\DOCS", platform::OpenMode::Read).error(),
+            platform::DosError::AccessDenied);
+}
+
+}  // namespace
