@@ -1,0 +1,19 @@
+#pragma once
+// The main modules' mouse routines: the driver called without an enable flag, and the
+// pointer hidden and shown.
+
+#include <cstdint>
+
+#include "platform/machine.h"
+
+namespace toolkit {
+
+// Calls the driver with AX, BX, CX, DX and stores the registers back.
+void MOUSECALL(platform::Machine& machine, std::int16_t& ax, std::int16_t& bx, std::int16_t& cx,
+               std::int16_t& dx);
+// Hides the pointer (function 2).
+void MOUSEOFF(platform::Machine& machine);
+// Function 1 three times in a row: undoes up to three earlier hides.
+void MOUSEON(platform::Machine& machine);
+
+}  // namespace toolkit
