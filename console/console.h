@@ -5,10 +5,12 @@
 // cells; rows and columns are 1-based.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/number_text.h"
 #include "platform/machine.h"
 
 namespace console {
@@ -69,15 +71,31 @@ class Console {
   std::string inputText(std::string_view prompt);
 
   // --- the fatal error report: the error text, "Hit any key to return to system", a key,
-  // then the program ends with a non-zero exit code ---
+  // then the program ends with a non-zero exit code: the DOS error number for a DosError
+  // (1 for DosError::None), 1 for a text. Starts on a new row unless the cursor is in
+  // column 1; the colours are left as they are; type-ahead is discarded first, so that
+  // the report is seen ---
   [[noreturn]] void fatalError(std::string_view errorText);
   [[noreturn]] void fatalError(platform::DosError error);
 
  private:
+  bool wrapPending() const;
+  void takePendingWrap();
+  void lineEndFrom(int videoRow);  // 0-based row; scrolls the screen at the bottom
+  std::string readEntry(std::string_view prompt);
+  void eraseBack();
+  void refuse(std::string_view errorText);
+  double readNumber(std::string_view prompt,
+                    const std::function<ParsedNumber(std::string_view)>& parse);
+  [[noreturn]] void endWithReport(std::string_view errorText, int exitCode);
+
   platform::Machine& machine_;
   int foreground_ = 7;
   int background_ = 0;
   bool pendingWrap_ = false;  // the last print filled column 80 of the row
+  int pendingRow_ = 0;        // that row (0-based)
+  int pendingCursorRow_ = 0;  // where the cursor was left then: a move elsewhere ends it
+  int pendingCursorCol_ = 0;
 };
 
 }  // namespace console

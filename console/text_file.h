@@ -26,11 +26,15 @@ class TextFile {
   void seek(std::int64_t position);
   // The next line without its line end; nullopt at the end of the file. A last line
   // without a line end is still a line. maxLength > 0 cuts the line (the rest is skipped).
+  // Every other byte, NUL and 0x1A included, is part of the line. A read error ends the
+  // file; error() then tells it.
   std::optional<std::string> readLine(std::size_t maxLength = 0);
   void close();
 
  private:
   int fill();  // next byte or -1
+  int peek();  // the byte fill would give, left in place
+  bool refill();
 
   platform::Dos& dos_;
   int handle_ = -1;
@@ -38,6 +42,8 @@ class TextFile {
   std::int64_t position_ = 0;
   std::string buffer_;
   std::size_t bufferAt_ = 0;
+  std::int64_t bufferStart_ = 0;  // the file position of buffer_[0]
+  bool atEnd_ = false;            // a read gave nothing: the end (or a read error)
 };
 
 }  // namespace console

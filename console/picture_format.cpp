@@ -1,0 +1,105 @@
+// PRINT USING with numeric fields: "#" digit positions, "," thousands separators, "." the
+// decimal point. The picture holds one field; literal text before and after it is copied.
+// Only the first field takes the value: as with a PRINT USING list that runs out of
+// values, the output stops where a second field would begin.
+
+#include <cmath>
+#include <cstdio>
+
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+
+struct Field {
+  std::size_t begin = std::string_view::npos;  // npos: the picture has no field
+  std::size_t end = 0;
+  int integerWidth = 0;  // positions before the point, commas included
+  int decimals = -1;     // "#" after the point; -1: no point
+  bool thousands = false;
+};
+
+bool fieldStartsAt(std::string_view picture, std::size_t i) {
+  if (picture[i] == '#') return true;
+  return picture[i] == '.' && i + 1 < picture.size() && picture[i + 1] == '#';
+}
+
+Field findField(std::string_view picture, std::size_t from) {
+  Field field;
+  std::size_t i = from;
+  while (i < picture.size() && !fieldStartsAt(picture, i)) ++i;
+  if (i == picture.size()) return field;
+  field.begin = i;
+  for (; i < picture.size() && (picture[i] == '#' || picture[i] == ','); ++i) {
+    ++field.integerWidth;
+    if (picture[i] == ',') field.thousands = true;
+  }
+  if (i < picture.size() && picture[i] == '.') {
+    field.decimals = 0;
+    for (++i; i < picture.size() && picture[i] == '#'; ++i) ++field.decimals;
+  }
+  field.end = i;
+  return field;
+}
+
+// |value| rounded half away from zero to `decimals` places: integer digits and fraction.
+void roundedParts(double magnitude, int decimals, std::string& integer, std::string& fraction) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals + 12, magnitude);
+  std::string all = text;
+  const std::size_t point = all.find('.');
+  std::string digits = all.substr(0, point) + all.substr(point + 1);
+  const std::size_t keep = point + decimals;
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (up) {
+    int i = static_cast<int>(keep) - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0)
+      ++digits[i];
+    else
+      digits.insert(digits.begin(), '1');
+  }
+  integer = digits.substr(0, digits.size() - decimals);
+  fraction = digits.substr(digits.size() - decimals);
+  if (integer.empty()) integer = "0";
+}
+
+std::string withThousands(const std::string& digits) {
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string fieldText(const Field& field, double value) {
+  if (!std::isfinite(value)) return "%" + strDouble(value);
+  std::string integer, fraction;
+  roundedParts(std::fabs(value), std::max(field.decimals, 0), integer, fraction);
+  const bool negative = value < 0 && (integer.find_first_not_of('0') != std::string::npos ||
+                                      fraction.find_first_not_of('0') != std::string::npos);
+  std::string whole = field.thousands ? withThousands(integer) : integer;
+  const int room = field.integerWidth - (negative ? 1 : 0);
+  // A zero integer part is left out when the point is the only place left (".50", "-.5").
+  if (integer == "0" && field.decimals >= 0 && room < 1) whole.clear();
+  std::string text = (negative ? "-" : "") + whole;
+  const std::string tail = field.decimals >= 0 ? "." + fraction : "";
+  if (static_cast<int>(text.size()) > field.integerWidth) return "%" + text + tail;
+  return std::string(field.integerWidth - text.size(), ' ') + text + tail;
+}
+
+}  // namespace
+
+std::string formatUsing(std::string_view picture, double value) {
+  const Field field = findField(picture, 0);
+  if (field.begin == std::string_view::npos) return std::string(picture);
+  const Field next = findField(picture, field.end);
+  const std::size_t suffixEnd = next.begin == std::string_view::npos ? picture.size() : next.begin;
+  return std::string(picture.substr(0, field.begin)) + fieldText(field, value) +
+         std::string(picture.substr(field.end, suffixEnd - field.end));
+}
+
+}  // namespace console
