@@ -9,7 +9,9 @@ function(vellicor_test name)
   target_compile_definitions(${name} PRIVATE
     VELLICOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELLICOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "TZ=UTC")
+  # Named "<executable>.<suite>.<test>", so that ctest -R <prefix> picks a folder's tests.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 30
+                       PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()
 
 # vellicor_program(NAME SOURCES ... LIBS ...): an installed program under its lower-case name.

@@ -1,0 +1,112 @@
+#include "platform/script/testing.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "platform/machine.h"
+#include "platform/script/script_front_end.h"
+
+namespace platform::script {
+namespace {
+
+class CapturedStreams : public StdStreams {
+ public:
+  explicit CapturedStreams(std::string& out) : out_(out) {}
+  void write(std::string_view text) override { out_ += text; }
+  void flush() override {}
+  std::optional<std::string> readLine() override { return std::nullopt; }
+  std::optional<char> readKeyNoEcho() override { return std::nullopt; }
+  bool outputIsTerminal() override { return false; }
+
+ private:
+  std::string& out_;
+};
+
+// A fresh folder under the system's temporary directory, removed with the object.
+class TemporaryHome {
+ public:
+  TemporaryHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vellicor-run-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryHome() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryHome(const TemporaryHome&) = delete;
+  TemporaryHome& operator=(const TemporaryHome&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
+                    const std::string& script, const ScriptOptions& options) {
+  std::map<std::string, std::string> environment = options.environment;
+  environment["VELLICOR_CLOCK"] = options.clock;
+  std::optional<TemporaryHome> temporaryHome;
+  if (!environment.count("VELLICOR_HOME")) {
+    temporaryHome.emplace();
+    environment["VELLICOR_HOME"] = temporaryHome->path();
+  }
+  const Environment lookup = [&](const std::string& name) -> std::optional<std::string> {
+    auto found = environment.find(name);
+    if (found == environment.end()) return std::nullopt;
+    return found->second;
+  };
+
+  ScriptRun run;
+  SettingsOrError read = readSettings(lookup, options.workingDirectory);
+  if (!read.settings) {
+    run.transcript = "settings error: " + read.error + "\n";
+    run.exitCode = 2;
+    return run;
+  }
+  Settings& settings = *read.settings;
+  if (std::string error = prepareDriveC(settings); !error.empty()) {
+    run.transcript = "settings error: " + error + "\n";
+    run.exitCode = 2;
+    return run;
+  }
+  if (options.workingDirectory.empty()) {
+    settings.workingDirectory = settings.drives.root(2);
+  }
+
+  std::ostringstream transcript;
+  auto frontEnd = makeScriptFrontEnd(script, transcript, *settings.clockStart);
+  CapturedStreams streams(run.standardOutput);
+  std::string reason;
+  {
+    Machine machine(*frontEnd, streams, settings);
+    try {
+      program(machine, commandTail);
+    } catch (const ProgramEnd& end) {
+      run.exitCode = end.code;
+      reason = end.reason;
+    }
+  }
+  frontEnd->programEnded(run.exitCode, reason);
+  run.transcript = transcript.str();
+  return run;
+}
+
+std::string lastSnapRow(const std::string& transcript, int row) {
+  const std::size_t snap = transcript.rfind("--- snap ");
+  if (snap == std::string::npos || row < 1) return "";
+  if (row > std::atoi(transcript.c_str() + snap + 9)) return "";  // "--- snap ROWSx80"
+  std::size_t at = transcript.find('\n', snap);
+  for (int r = 1; r < row && at != std::string::npos; ++r) at = transcript.find('\n', at + 1);
+  if (at == std::string::npos) return "";
+  const std::size_t end = transcript.find('\n', at + 1);
+  if (end == std::string::npos) return "";
+  return transcript.substr(at + 1, end - at - 1);
+}
+
+}  // namespace platform::script
