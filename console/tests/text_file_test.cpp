@@ -1,0 +1,113 @@
+#include "console/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vellicor-textfile-XXXXXX";
+    root_ = mkdtemp(pattern);
+    platform::DriveMap map;
+    map.map(2, root_);
+    dos_ = std::make_unique<platform::Dos>(map);
+  }
+  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(root_ + "/" + name, std::ios::binary) << bytes;
+  }
+  // Every line with the position at which the next one starts.
+  std::vector<std::pair<std::string, std::int64_t>> linesOf(const std::string& bytes,
+                                                            std::size_t maxLength = 0) {
+    write("t.txt", bytes);
+    console::TextFile file(*dos_, "C:\\T.TXT");
+    EXPECT_TRUE(file.ok());
+    std::vector<std::pair<std::string, std::int64_t>> lines;
+    while (auto line = file.readLine(maxLength)) lines.emplace_back(*line, file.position());
+    EXPECT_TRUE(file.eof());
+    return lines;
+  }
+  using Lines = std::vector<std::pair<std::string, std::int64_t>>;
+  std::string root_;
+  std::unique_ptr<platform::Dos> dos_;
+};
+
+TEST_F(TextFileTest, LinesEndAtCrLfLfOrCr) {
+  EXPECT_EQ(linesOf("one\r\ntwo\r\n"), (Lines{{"one", 5}, {"two", 10}}));
+  EXPECT_EQ(linesOf("one\ntwo\n"), (Lines{{"one", 4}, {"two", 8}}));
+  EXPECT_EQ(linesOf("one\rtwo\r"), (Lines{{"one", 4}, {"two", 8}}));
+  EXPECT_EQ(linesOf("a\r\n\nb\r\rc"), (Lines{{"a", 3}, {"", 4}, {"b", 6}, {"", 7}, {"c", 8}}));
+  EXPECT_EQ(linesOf("\n\r\n"), (Lines{{"", 1}, {"", 3}}));
+}
+
+TEST_F(TextFileTest, ALastLineWithoutLineEndIsALineAndAnEmptyFileHasNone) {
+  EXPECT_EQ(linesOf("last"), (Lines{{"last", 4}}));
+  EXPECT_EQ(linesOf("x\nlast"), (Lines{{"x", 2}, {"last", 6}}));
+  EXPECT_TRUE(linesOf("").empty());
+}
+
+TEST_F(TextFileTest, BinaryBytesPassThrough) {
+  const std::string bytes(
+      "a\0b\x1a"
+      "c\xff\n",
+      7);
+  EXPECT_EQ(linesOf(bytes), (Lines{{std::string("a\0b\x1a"
+                                                "c\xff",
+                                                6),
+                                    7}}));
+}
+
+TEST_F(TextFileTest, MaxLengthCutsALineAndSkipsItsRest) {
+  EXPECT_EQ(linesOf("abcdefgh\r\nij\n", 3), (Lines{{"abc", 10}, {"ij", 13}}));
+}
+
+TEST_F(TextFileTest, PositionsStayExactAcrossTheBufferAndSeekBack) {
+  // Lines of varying length over several 4 KB reads, a CR LF split across a buffer edge.
+  std::string bytes;
+  std::vector<std::int64_t> starts;
+  for (int i = 0; i < 900; ++i) {
+    starts.push_back(static_cast<std::int64_t>(bytes.size()));
+    bytes += "line " + std::to_string(i) + std::string(i % 7, '.') + (i % 3 ? "\r\n" : "\n");
+  }
+  bytes.insert(4095, "\r");
+  bytes.insert(4096, "\n");
+  write("big.txt", bytes);
+  console::TextFile file(*dos_, "C:\\big.txt");
+  ASSERT_TRUE(file.ok());
+  std::vector<std::int64_t> seen;
+  std::vector<std::string> lines;
+  for (;;) {
+    seen.push_back(file.position());
+    auto line = file.readLine();
+    if (!line) break;
+    lines.push_back(*line);
+  }
+  for (std::size_t i = 0; starts[i] < 4095; ++i) ASSERT_EQ(seen[i], starts[i]) << i;
+  EXPECT_EQ(lines.size(), 901u);  // the CR LF put in at 4095 ends one more line
+  // Reading back from each remembered start gives the same line again.
+  for (std::size_t i : {0u, 1u, 300u, 899u, 450u, 2u}) {
+    file.seek(seen[i]);
+    EXPECT_EQ(file.position(), seen[i]);
+    EXPECT_EQ(file.readLine(), lines[i]) << i;
+  }
+  EXPECT_EQ(file.position(), seen[3]);
+  file.seek(static_cast<std::int64_t>(bytes.size()));
+  EXPECT_TRUE(file.eof());
+  EXPECT_EQ(file.readLine(), std::nullopt);
+}
+
+TEST_F(TextFileTest, AMissingFileIsNotOk) {
+  console::TextFile file(*dos_, "C:\\NONE.TXT");
+  EXPECT_FALSE(file.ok());
+  EXPECT_EQ(file.error(), platform::DosError::FileNotFound);
+  EXPECT_TRUE(file.eof());
+  EXPECT_EQ(file.readLine(), std::nullopt);
+}
+
+}  // namespace
