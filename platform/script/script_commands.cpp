@@ -47,7 +47,9 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
 
 // A whole non-negative number of at most 9 digits.
 std::optional<int> numberOf(std::string_view word) {
-  if (word.empty() || word.size() > 9) return std::nullopt;
+  if (word.empty() || word.size() > 9 || !std::isdigit(static_cast<unsigned char>(word[0]))) {
+    return std::nullopt;
+  }
   int value = 0;
   auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (failure != std::errc() || end != word.data() + word.size()) return std::nullopt;

@@ -18,8 +18,8 @@ namespace platform::script {
 struct ScriptKey {
   KeyStroke key;
   bool altCombo = false;
-  std::optional<KeyStroke> withAlt;  // the BIOS Alt+letter key, for a program that never
-                                     // looks at the flags
+  std::optional<KeyStroke> withAlt = std::nullopt;  // the BIOS Alt+letter key, for a program that
+                                                    // never looks at the flags
   friend bool operator==(const ScriptKey&, const ScriptKey&) = default;
 };
 

@@ -97,16 +97,23 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
   return run;
 }
 
+std::vector<std::vector<std::string>> snapsOf(const std::string& transcript) {
+  std::vector<std::vector<std::string>> snaps;
+  std::istringstream lines(transcript);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("--- snap ", 0) != 0) continue;
+    const int rows = std::atoi(line.c_str() + 9);  // "--- snap ROWSx80 ..."
+    std::vector<std::string>& snap = snaps.emplace_back();
+    for (int r = 0; r < rows && std::getline(lines, line); ++r) snap.push_back(line);
+  }
+  return snaps;
+}
+
 std::string lastSnapRow(const std::string& transcript, int row) {
-  const std::size_t snap = transcript.rfind("--- snap ");
-  if (snap == std::string::npos || row < 1) return "";
-  if (row > std::atoi(transcript.c_str() + snap + 9)) return "";  // "--- snap ROWSx80"
-  std::size_t at = transcript.find('\n', snap);
-  for (int r = 1; r < row && at != std::string::npos; ++r) at = transcript.find('\n', at + 1);
-  if (at == std::string::npos) return "";
-  const std::size_t end = transcript.find('\n', at + 1);
-  if (end == std::string::npos) return "";
-  return transcript.substr(at + 1, end - at - 1);
+  const auto snaps = snapsOf(transcript);
+  if (snaps.empty() || row < 1 || row > static_cast<int>(snaps.back().size())) return "";
+  return snaps.back()[row - 1];
 }
 
 }  // namespace platform::script

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/launch/launch.h"
 
@@ -30,6 +31,9 @@ struct ScriptRun {
 
 ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
                     const std::string& script, const ScriptOptions& options = {});
+
+// The rows of every snap in a transcript, in order.
+std::vector<std::vector<std::string>> snapsOf(const std::string& transcript);
 
 // One screen row (1-based) of the last snap in a transcript, or "" if there is none.
 std::string lastSnapRow(const std::string& transcript, int row);
