@@ -58,7 +58,10 @@ class Console {
   std::string waitKey(platform::Micros timeout);
 
   // --- line input ---
-  // LINE INPUT: the prompt as it is, an edited line (Backspace works), Enter ends it.
+  // The entry of every input: the prompt as it is (nothing added), the keys echoed at the
+  // cursor (shown while typing), Backspace takes back a character, Esc the whole entry,
+  // extended keys are ignored, at most 255 characters; Enter ends it and the line.
+  // LINE INPUT: the entry exactly as typed.
   std::string inputLine(std::string_view prompt);
   // INPUT of one number: an empty entry is 0; an entry that is not a number or does not
   // fit is refused with a new line, "Redo from start" (or "Overflow" first), a new line and
@@ -67,7 +70,10 @@ class Console {
   std::int32_t inputLong(std::string_view prompt);
   float inputSingle(std::string_view prompt);
   double inputDouble(std::string_view prompt);
-  // INPUT of one text: a comma in the entry is refused ("Redo from start").
+  // The forms a number entry may take are listed in number_parse.cpp ("12", "-3", ".5",
+  // "1E3", "1D3", "&H1F"); blanks around it are ignored.
+  // INPUT of one text: blanks around it are dropped; a comma in the entry is refused
+  // ("Redo from start") unless the text is in double quotes ("a, b").
   std::string inputText(std::string_view prompt);
 
   // --- the fatal error report: the error text, "Hit any key to return to system", a key,

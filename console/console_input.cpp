@@ -60,6 +60,10 @@ std::string Console::waitKey(platform::Micros timeout) {
 // the whole entry. Extended keys and other control keys are ignored. Enter ends the line.
 std::string Console::readEntry(std::string_view prompt) {
   print(prompt);
+  // The cursor shows while the entry is typed, whatever the program had set.
+  platform::Video& video = machine_.video();
+  const bool wasVisible = video.cursorVisible();
+  video.setCursorVisible(true);
   std::string entry;
   for (;;) {
     const std::string key = waitKey();
@@ -79,6 +83,7 @@ std::string Console::readEntry(std::string_view prompt) {
       machine_.bell();
     }
   }
+  video.setCursorVisible(wasVisible);
   printLine();
   return entry;
 }

@@ -23,7 +23,8 @@ std::string printedDouble(double value);
 // with the number put in; a number too wide for its field is shown whole with "%" in front.
 std::string formatUsing(std::string_view picture, double value);
 
-// VAL-style parse of an entry for INPUT: nullopt-like failure through the bool.
+// An entry for INPUT of one number, as number_parse.cpp lists the forms; an empty entry is
+// 0. Integers: a fraction rounds to the nearest (halves to even), then min..max or overflow.
 struct ParsedNumber {
   bool ok = false;        // a number at all
   bool overflow = false;  // a number, but too large for the variable

@@ -75,6 +75,14 @@ TEST_F(ConsoleInput, BackspaceGoesBackOverAWrappedRow) {
   EXPECT_EQ(con.row(), 5);
 }
 
+TEST_F(ConsoleInput, TheCursorShowsWhileTypingAndIsThenAsBefore) {
+  con.locate(1, 1, false);
+  fake.frontEnd.type("7\r");
+  EXPECT_EQ(con.inputInteger(""), 7);
+  EXPECT_TRUE(fake.frontEnd.cursorVisibleAtWait);
+  EXPECT_FALSE(fake.machine.video().cursorVisible());
+}
+
 TEST_F(ConsoleInput, ExtendedKeysAreIgnoredInAnEntry) {
   fake.frontEnd.keys.push_back({platform::scan::kLeft, 0});
   fake.frontEnd.keys.push_back({platform::scan::kUp, 0xE0});

@@ -24,6 +24,7 @@ class FakeFrontEnd : public platform::FrontEnd {
   void wait(platform::Machine& machine, std::optional<platform::Micros> deadline,
             platform::WaitKind kind) override {
     ++waits;
+    cursorVisibleAtWait = machine.video().cursorVisible();
     if (kind == platform::WaitKind::Input && !keys.empty()) {
       machine.keyboard().pushKey(keys.front());
       keys.pop_front();
@@ -45,6 +46,7 @@ class FakeFrontEnd : public platform::FrontEnd {
   std::deque<platform::KeyStroke> keys;
   std::vector<std::pair<int, int>> tones;
   int waits = 0;
+  bool cursorVisibleAtWait = false;  // as the screen was presented at the last wait
 };
 
 class NoStreams : public platform::StdStreams {
