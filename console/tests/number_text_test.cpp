@@ -52,6 +52,8 @@ TEST(NumberText, SinglesRoundToSevenDigitsAndKeepFixedFormWhileItFits) {
       {1e-30f, " 1E-30"},
       {2540.0f, " 2540"},
       {123456.75f, " 123456.8"},
+      {1234566.5f, " 1234567"},  // an exact half rounds away from zero
+      {-1234566.5f, "-1234567"},
   };
   for (const auto& c : cases) EXPECT_EQ(strSingle(c.value), c.text) << c.value;
 }
@@ -79,6 +81,7 @@ TEST(NumberText, DoublesShowSixteenDigitsAndTheDExponent) {
       {1e-16, " .0000000000000001"},
       {1e-17, " 1D-17"},
       {123456789012.5, " 123456789012.5"},
+      {1234567890123456.5, " 1234567890123457"},
   };
   for (const auto& c : cases) EXPECT_EQ(strDouble(c.value), c.text) << c.value;
 }
