@@ -1,0 +1,207 @@
+#include "platform/terminal/terminal_front_end.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <deque>
+
+#include "platform/host_time.h"
+#include "platform/machine.h"
+#include "platform/terminal/frame.h"
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/screen_painter.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace platform::terminal {
+namespace {
+
+constexpr int kInterruptExitCode = 130;  // as a shell reports a program ended by Ctrl+C
+
+// What delivering an event did: nothing the program must see first, something it must see
+// before more input (a button change, Alt held), or nothing because the buffer was full.
+enum class Delivery { Taken, TakeNoMore, Full };
+
+class TerminalFrontEnd : public FrontEnd {
+ public:
+  explicit TerminalFrontEnd(std::unique_ptr<TerminalSession> session)
+      : session_(std::move(session)),
+        painter_(session_->colourDepth()),
+        decoder_(learnTerminalKeys()) {}
+
+  TimeSource& timeSource() override { return time_; }
+  void wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) override;
+  void tone(int, int) override { session_->ring(); }
+  void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath) override;
+  void programEnded(int code, const std::string& reason) override;
+
+ private:
+  void actOnSignals();
+  void present(Machine& machine);
+  // Gives the devices what the terminal has sent, as far as they take it; true if anything.
+  bool readInput(Machine& machine, WaitKind kind);
+  Delivery deliver(Machine& machine, const InputEvent& event);
+  void block(std::optional<Micros> deadline, bool watchTerminal);
+
+  HostTimeSource time_;
+  std::unique_ptr<TerminalSession> session_;
+  ScreenPainter painter_;
+  InputDecoder decoder_;
+  std::deque<InputEvent> backlog_;  // read from the terminal, not yet taken by the devices
+  bool bufferFull_ = false;
+  int endingSignal_ = 0;
+  // What the screen showed when it was last presented, to skip presenting it again.
+  std::uint64_t shownGeneration_ = ~0ull;
+  int shownPointer_ = -2;
+  bool screenValid_ = false;
+};
+
+void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) {
+  for (;;) {
+    actOnSignals();
+    present(machine);
+    const bool delivered = readInput(machine, kind);
+    if (delivered && kind == WaitKind::Input) return;
+    if (deadline && time_.monotonic() >= *deadline) return;
+    block(deadline, !bufferFull_);
+    bufferFull_ = false;
+  }
+}
+
+void TerminalFrontEnd::actOnSignals() {
+  const unsigned signals = takeNotedSignals();
+  if (signals == 0) return;
+  for (int ending : {SIGINT, SIGTERM}) {
+    if (noted(signals, ending)) {
+      endingSignal_ = ending;
+      throw ProgramEnd{128 + ending, ""};
+    }
+  }
+  if (noted(signals, SIGTSTP)) session_->suspend();
+  if (noted(signals, SIGWINCH) || noted(signals, SIGTSTP) || noted(signals, SIGCONT)) {
+    session_->resize();
+    painter_.invalidate();
+    painter_.forgetCursor();
+    screenValid_ = false;
+  }
+}
+
+void TerminalFrontEnd::present(Machine& machine) {
+  const Video& video = machine.video();
+  const MouseDriver& mouse = machine.mouse();
+  const int pointer = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
+  if (screenValid_ && video.generation() == shownGeneration_ && pointer == shownPointer_) return;
+  if (session_->height() < video.rows() || session_->width() < Video::kColumns) {
+    painter_.paintTooSmall(video.rows());
+  } else {
+    painter_.paint(composeFrame(video, mouse), video);
+  }
+  shownGeneration_ = video.generation();
+  shownPointer_ = pointer;
+  screenValid_ = true;
+}
+
+bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
+  bool delivered = false;
+  std::vector<InputEvent> decoded;
+  for (;;) {
+    while (!backlog_.empty()) {
+      const Delivery result = deliver(machine, backlog_.front());
+      if (result == Delivery::Full) {
+        bufferFull_ = true;
+        return delivered;
+      }
+      backlog_.pop_front();
+      delivered = true;
+      if (result == Delivery::TakeNoMore && kind == WaitKind::Input) return true;
+    }
+    wint_t ch = 0;
+    const int got = wget_wch(stdscr, &ch);
+    decoded.clear();
+    if (got == ERR) {
+      decoder_.idle(decoded);
+    } else {
+      decoder_.feed(got == KEY_CODE_YES ? InputToken::keyCode(static_cast<int>(ch))
+                                        : InputToken::character(static_cast<char32_t>(ch)),
+                    decoded);
+    }
+    backlog_.insert(backlog_.end(), decoded.begin(), decoded.end());
+    if (got == ERR && backlog_.empty()) return delivered;
+  }
+}
+
+Delivery TerminalFrontEnd::deliver(Machine& machine, const InputEvent& event) {
+  Keyboard& keyboard = machine.keyboard();
+  switch (event.kind) {
+    case InputEvent::Kind::Key:
+      return keyboard.pushKey(event.key) ? Delivery::Taken : Delivery::Full;
+    case InputEvent::Kind::AltCombo:
+      keyboard.pressAltCombo(event.key, event.withAlt);
+      return Delivery::TakeNoMore;
+    case InputEvent::Kind::AltTap:
+      keyboard.pressAltCombo(std::nullopt, std::nullopt);
+      return Delivery::TakeNoMore;
+    case InputEvent::Kind::Mouse: {
+      const int row = std::clamp(event.mouse.row, 0, machine.video().rows() - 1);
+      const int col = std::clamp(event.mouse.col, 0, Video::kColumns - 1);
+      machine.mouse().update(row, col, event.mouse.buttons);
+      return event.mouse.buttonsChanged ? Delivery::TakeNoMore : Delivery::Taken;
+    }
+    case InputEvent::Kind::Interrupt:
+      backlog_.clear();
+      throw ProgramEnd{kInterruptExitCode, ""};
+  }
+  return Delivery::Taken;
+}
+
+// Sleeps in poll() until the terminal has input, a signal wakes the pipe, or the deadline.
+void TerminalFrontEnd::block(std::optional<Micros> deadline, bool watchTerminal) {
+  pollfd fds[2] = {{wakeFd(), POLLIN, 0}, {session_->inputFd(), POLLIN, 0}};
+  int timeoutMs = -1;
+  if (deadline) {
+    const Micros left = std::max<Micros>(0, *deadline - time_.monotonic());
+    timeoutMs = static_cast<int>(std::min<Micros>((left + 999) / 1000, 24 * 3600 * 1000));
+  }
+  const int n = poll(fds, watchTerminal ? 2 : 1, timeoutMs);
+  if (n < 0 && errno != EINTR) napms(10);  // never spin on a broken poll
+  if (watchTerminal && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    endingSignal_ = SIGHUP;  // the terminal has gone: end as a hang-up does
+    throw ProgramEnd{128 + SIGHUP, ""};
+  }
+}
+
+void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath) {
+  present(machine);
+  session_->releaseForExec();
+  char* argv[] = {const_cast<char*>(hostPath.c_str()), nullptr};
+  execv(hostPath.c_str(), argv);
+  // Still here: the program could not be started, and this one goes on.
+  session_->retakeAfterExec();
+  painter_.invalidate();
+  painter_.forgetCursor();
+  screenValid_ = false;
+}
+
+void TerminalFrontEnd::programEnded(int, const std::string&) {
+  session_->restore();
+  if (endingSignal_ != 0) {
+    // Ended by a signal: the parent learns it as such.
+    std::signal(endingSignal_, SIG_DFL);
+    raise(endingSignal_);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const Settings&, std::string& error) {
+  std::unique_ptr<TerminalSession> session = TerminalSession::open(error);
+  if (!session) return nullptr;
+  return std::make_unique<TerminalFrontEnd>(std::move(session));
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,167 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/terminal/terminal_signals.h"
+
+namespace platform::terminal {
+namespace {
+
+// Button-event tracking (1002, drags report motion) in SGR form (1006, no limit at column
+// 223); 1000 first for terminals that know only that. Off again in the reverse order.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
+constexpr int kEscDelayMs = 25;
+
+TerminalSession* openSession = nullptr;
+
+std::string capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+// Box drawing and the other glyphs need a UTF-8 locale; a terminal in another one is rare
+// enough that we assume it speaks UTF-8 too.
+void chooseLocale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void restoreAtExit() {
+  if (openSession) openSession->restore();
+}
+
+ColourDepth probeColourDepth() {
+  if (!has_colors()) return ColourDepth::None;
+  // COLORS is known only after start_color, which the painter calls.
+  return colourDepthOf(tigetnum(const_cast<char*>("colors")),
+                       tigetflag(const_cast<char*>("RGB")) > 0);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
+  if (openSession) {
+    error = "the terminal is already in use";
+    return nullptr;
+  }
+  if (!isatty(0) || !isatty(1)) {
+    error = "a full-screen program needs a terminal on standard input and output";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalSession> session(new TerminalSession);
+  if (!session->start(error)) return nullptr;
+  return session;
+}
+
+bool TerminalSession::start(std::string& error) {
+  chooseLocale();
+  // Before curses: it puts its own handlers only where it finds the default.
+  if (!installSignalHandlers(1, error)) return false;
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    const char* term = std::getenv("TERM");
+    error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
+    removeSignalHandlers();
+    return false;
+  }
+  raw();  // Ctrl+C and Ctrl+Z arrive as keys; Ctrl+C ends the program as Ctrl-Break did
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(kEscDelayMs);
+  depth_ = probeColourDepth();
+
+  modesOn_ = kMouseOn;
+  modesOff_ = std::string(kMouseOff) + capability("Se");
+  execReset_ = modesOff_ + capability("sgr0") + capability("cnorm") + capability("rmkx");
+  setEmergencyBytes(execReset_ + capability("rmcup"));
+  writeBytes(modesOn_);
+  open_ = true;
+  openSession = this;
+  setTerminalTakenOver(true);
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(restoreAtExit) == 0;
+  return true;
+}
+
+TerminalSession::~TerminalSession() {
+  restore();
+  if (openSession == this) openSession = nullptr;
+}
+
+int TerminalSession::height() const {
+  return LINES;
+}
+int TerminalSession::width() const {
+  return COLS;
+}
+
+void TerminalSession::writeBytes(const std::string& bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(1, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TerminalSession::restore() {
+  if (!open_) return;
+  open_ = false;
+  if (!claimRestore()) return;  // a signal handler has done it
+  doupdate();                   // what curses still holds goes out before our modes end
+  writeBytes(modesOff_);
+  curs_set(1);
+  endwin();
+  tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
+  removeSignalHandlers();
+}
+
+void TerminalSession::releaseForExec() {
+  doupdate();
+  claimRestore();
+  writeBytes(execReset_);
+  reset_shell_mode();
+}
+
+void TerminalSession::retakeAfterExec() {
+  reset_prog_mode();
+  writeBytes(capability("smkx") + modesOn_);
+  setTerminalTakenOver(true);
+}
+
+void TerminalSession::suspend() {
+  doupdate();
+  claimRestore();
+  writeBytes(modesOff_);
+  endwin();
+  stopProcess();
+  refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
+  writeBytes(modesOn_);
+  setTerminalTakenOver(true);
+}
+
+void TerminalSession::resize() {
+  winsize size{};
+  if (ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+}
+
+void TerminalSession::ring() {
+  beep();
+}
+
+}  // namespace platform::terminal
