@@ -23,7 +23,8 @@ std::string padded(std::string text, std::size_t width = 40) {
 void showStatus(Machine& machine) {
   platform::Clock& clock = machine.clock();
   put(machine, 1, 0,
-      clock.dateText() + " " + clock.timeText() + " tick " + std::to_string(clock.ticks()), 0x1F);
+      padded(clock.dateText() + " " + clock.timeText() + " tick " + std::to_string(clock.ticks())),
+      0x1F);
   const bool alt = machine.keyboard().flags() & platform::kAltHeld;
   put(machine, 2, 0, alt ? "Alt held" : "        ", 0x1E);
   const platform::MouseDriver& mouse = machine.mouse();
@@ -57,7 +58,11 @@ constexpr Action kActions[] = {
     {'q', [](Machine& m) { m.exit(5); }},
 };
 
-void showKey(Machine& machine, platform::KeyStroke key) {
+// The last key in full, and every key so far as its character ("~" for none).
+void showKey(Machine& machine, platform::KeyStroke key, std::string& typed) {
+  typed += key.ch >= 0x20 && key.ch < 0x7F ? static_cast<char>(key.ch) : '~';
+  if (typed.size() > 60) typed.erase(0, typed.size() - 60);
+  put(machine, 6, 0, padded("Typed: " + typed, 80), 0x1E);
   char text[48];
   const char letter = platform::charOfScan(key.scan);
   if (key.ch == 0 && letter != 0) {
@@ -74,14 +79,15 @@ void showKey(Machine& machine, platform::KeyStroke key) {
 void demoMain(Machine& machine, const std::string& commandTail) {
   machine.video().scrollUp(0, 0, 24, 79, 0, 0x17);
   put(machine, 0, 0, padded("Script demo " + commandTail, 80), 0x70);
+  std::string typed;
   for (;;) {
-    showStatus(machine);
     while (auto key = machine.keyboard().takeKey()) {
-      showKey(machine, *key);
+      showKey(machine, *key, typed);
       for (const Action& action : kActions) {
         if (key->ch == action.key) action.run(machine);
       }
     }
+    showStatus(machine);  // the screen is up to date whenever the program waits
     machine.waitForInputOrTick();
   }
 }

@@ -36,7 +36,7 @@ std::vector<std::string> eventLines(const std::string& transcript) {
   std::vector<std::string> events;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind("--- ", 0) == 0) {
-      i += 25;  // the tests' programs stay in 25-row mode
+      i += std::stoi(lines[i].substr(lines[i].find_first_of("0123456789")));  // its rows
       continue;
     }
     events.push_back(lines[i]);
@@ -221,6 +221,58 @@ TEST(ScriptScreen, AttrsShowTwoHexDigitsPerCellAndTheVisiblePointer) {
   EXPECT_THAT(hidden.transcript, StartsWith(head + attrsRow({{1, "70"}}) + attrsRow({})));
   const ScriptRun shown = runScript(painter, "show", script);
   EXPECT_THAT(shown.transcript, StartsWith(head + attrsRow({{1, "07"}}) + attrsRow({})));
+}
+
+struct EndCase {
+  const char* script;
+  std::vector<std::string> events;  // the transcript without its snaps
+  int exitCode;
+};
+
+TEST(ScriptEnds, EachWayOutHasItsTranscriptAndExitCode) {
+  const EndCase cases[] = {
+      {"key b\n", {"tone 800 3", "exit script-ended"}, 3},
+      {"key q\nsnap\n", {"exit 5"}, 5},
+      {"end\nsnap\n", {"exit ended"}, 0},
+      {"snap\nend\n", {"exit ended"}, 0},
+      {"key h\n", {"exit script-ended"}, 3},  // no vq910 on drive C: the fatal report stays
+      {"key p p q\n", {"exit 5"}, 5},         // queued keys still come after the script ends
+      {"snap\nsnap\nbogus\n",
+       {"script error line 3: unknown command \"bogus\"", "exit script-error"},
+       2},
+  };
+  for (const EndCase& c : cases) {
+    const ScriptRun run = runScript(script_demo::demoMain, "", c.script);
+    EXPECT_EQ(eventLines(run.transcript), c.events) << c.script;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
+  }
+}
+
+TEST(ScriptEnds, AHandOverIsRecordedWithItsDosPathAndEndsTheRun) {
+  ScriptOptions options;
+  const ScriptRun missing = runScript(script_demo::demoMain, "", "key h\nsnap\n", options);
+  EXPECT_EQ(row(missing, 6).substr(0, 15), "File not found ");
+
+  auto installer = [](Machine& machine, const std::string&) {
+    const int handle = machine.dos().create("C:\\VQHOME\\VQ910.EXE").value();
+    machine.dos().close(handle);
+    script_demo::demoMain(machine, "");
+  };
+  const ScriptRun found = runScript(installer, "", "key h\nsnap\n");
+  EXPECT_EQ(eventLines(found.transcript),
+            (std::vector<std::string>{"handover C:\\vqhome\\vq910", "exit 0"}));
+  EXPECT_EQ(found.exitCode, 0);
+}
+
+TEST(ScriptScreen, SnapFollowsTheVideoMode) {
+  auto tall = [](Machine& machine, const std::string&) {
+    machine.video().setMode(43);
+    machine.video().setChar(42, 0, 'Z');
+    machine.waitForInput();
+  };
+  const ScriptRun run = runScript(tall, "", "snap\n");
+  EXPECT_THAT(run.transcript, StartsWith("--- snap 43x80 cursor 1,1 on ---\n"));
+  EXPECT_EQ(row(run, 43), "Z" + std::string(79, ' '));
 }
 
 }  // namespace
