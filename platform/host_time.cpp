@@ -18,4 +18,11 @@ Micros HostTimeSource::localNow() {
   return (now.tv_sec + local.tm_gmtoff) * 1'000'000LL + now.tv_nsec / 1000;
 }
 
+std::int64_t localSecondsOfUnixTime(std::int64_t unixSeconds) {
+  const time_t at = static_cast<time_t>(unixSeconds);
+  tm local;
+  if (localtime_r(&at, &local) == nullptr) return unixSeconds;
+  return unixSeconds + local.tm_gmtoff;
+}
+
 }  // namespace platform

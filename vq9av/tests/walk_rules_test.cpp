@@ -1,0 +1,271 @@
+// The walk's rules on archives built byte by byte: the signature tests, the extension
+// search, the kinds' header layouts and the cases that end a walk.
+#include <gtest/gtest.h>
+
+#include "header_builders.h"
+#include "vq9av/kind_readers.h"
+
+namespace vq9av::testing {
+namespace {
+
+class WalkRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  Walk walk(const std::string& name, const Bytes& bytes) {
+    drive.write(name, bytes);
+    return walkArchive(archives, "C:\\" + name);
+  }
+  ScratchDrive drive;
+  platform::Dos dos{drive.drives()};
+  Archives archives{dos};
+};
+
+TEST_F(WalkRules, UnknownEndingGives9999WithoutOpeningAnything) {
+  drive.write("DATA.EXE", Bytes(200, 'x'));
+  int status = 0;
+  archives.ARCFIRST("C:\\DATA.EXE", "*.*", status);
+  EXPECT_EQ(status, kStatusNotArchive);
+  EXPECT_EQ(archives.files().counts().opens, 0);
+}
+
+TEST_F(WalkRules, ExtensionSearchTriesZipLzhArcPakZooArjInOrder) {
+  const Bytes arc = joined({arcEntry({}), Bytes{0x1A, 0}});
+  drive.write("BACKUP.ARJ", joined({arjHeader({.name = "MAIN.ARJ"}, 2, 30, 0), arjEnd()}));
+  drive.write("BACKUP.PAK", arc);
+  int status = 0;
+  archives.ARCFIRST("c:\\backup", "*.*", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(archives.cursor().kind, ArchiveKind::Arc);  // .PAK comes before .ARJ
+  drive.write("BACKUP.LZH", joined({lzhLevel0({}), Bytes{0}}));
+  archives.ARCFIRST("C:\\BACKUP", "*.*", status);
+  EXPECT_EQ(archives.cursor().kind, ArchiveKind::Lzh);
+  archives.ARCCLOSE();
+  // With none of the six, a name ending in a kind's three letters is opened as that kind.
+  archives.ARCFIRST("C:\\MYARC", "*.*", status);
+  EXPECT_EQ(status, static_cast<int>(platform::DosError::FileNotFound));
+  drive.write("MYARC", arc);
+  archives.ARCFIRST("C:\\MYARC", "*.*", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(archives.cursor().kind, ArchiveKind::Arc);
+}
+
+TEST_F(WalkRules, EmptyOrForeignFirstHeadersFailTheirTest) {
+  EXPECT_EQ(walk("EMPTY.ARC", Bytes{0x1A, 0}).firstStatus, kStatusNotArchive);
+  EXPECT_EQ(walk("ZERO.LZH", Bytes(40, 0)).firstStatus, kStatusNotArchive);
+  EXPECT_EQ(walk("TEXT.ZIP", Bytes(40, 'P')).firstStatus, kStatusNotArchive);
+  EXPECT_EQ(walk("TEXT.ZOO", Bytes(40, 'Z')).firstStatus, kStatusNotArchive);
+  EXPECT_EQ(walk("TEXT.ARJ", Bytes(40, 'A')).firstStatus, kStatusNotArchive);
+  EXPECT_EQ(walk("NOTHING.ZIP", Bytes{}).firstStatus, kStatusEndOfFile);
+  EXPECT_EQ(archives.cursor().handle, 0);  // a failed start leaves no file open
+}
+
+TEST_F(WalkRules, ArcHeadersOfMethodOneHaveNoOriginalSize) {
+  const Walk w =
+      walk("TWO.ARC",
+           joined({arcEntry({.name = "OLD.TXT", .compressed = 7, .method = 1}),
+                   arcEntry({.name = "NEW.TXT", .original = 70, .method = 8}), Bytes{0x1A, 0}}));
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].originalSize, 7);
+  EXPECT_EQ(w.entries[0].method, "Stored  ");
+  EXPECT_EQ(w.entries[1].originalSize, 70);
+  EXPECT_EQ(w.entries[1].method, "Crunched");
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);  // the end marker
+}
+
+TEST_F(WalkRules, ZipNameLongerThanTwelveKeepsItsFullLength) {
+  const Walk w =
+      walk("LONG.ZIP",
+           joined({zipEntry({.name = "SUBDIR/LONGNAME.TXT", .method = 0}, 5), zipCentralEnd()}));
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].nameLength, 19);
+  EXPECT_EQ(w.entries[0].name, "SUBDIR/LONGN");
+  EXPECT_EQ(w.entries[0].crc, static_cast<std::int32_t>(0xBEEF));
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);  // the central directory
+}
+
+TEST_F(WalkRules, ZipSizesAfterTheDataEndTheWalkAfterThatEntry) {
+  Bytes first = zipEntry({.name = "A.TXT", .compressed = 0, .original = 0, .crc = 0});
+  putText(first, "compressed bytes of the first member");
+  const Walk w = walk("STREAM.ZIP", joined({first, zipEntry({.name = "B.TXT"}), zipCentralEnd()}));
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].compressedSize, 0);
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);
+}
+
+TEST_F(WalkRules, ArjOldAndNewFirstHeadersAndTheMainHeader) {
+  // The main header's bytes 16-19 hold the archive's time in arj 3: it has no data.
+  Member main{.name = "SET.ARJ", .compressed = 0x6B2BA45C};
+  const Walk w =
+      walk("SET.ARJ", joined({arjHeader(main, 2, 34, 2, 0x6B2BA45C),
+                              arjHeader({.name = "OLD.TXT", .method = 3}, 0, 30, 0),
+                              arjHeader({.name = "NEW.TXT", .method = 1}, 1, 46, 2, 1614834367),
+                              arjHeader({.name = "A DIR"}, 3, 30, 0), arjEnd()}));
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].fullName, "OLD.TXT");
+  EXPECT_EQ(w.entries[0].method, "3       ");
+  EXPECT_EQ(w.entries[0].second, 6);  // DOS words
+  EXPECT_EQ(w.entries[1].fullName, "NEW.TXT");
+  EXPECT_EQ(w.entries[1].year, 2021);
+  EXPECT_EQ(w.entries[1].hour, 5);
+  EXPECT_EQ(w.entries[1].second, 7);  // a Unix time keeps odd seconds
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);
+}
+
+TEST_F(WalkRules, UnixTimesAreShownInTheLocalZone) {
+  setenv("TZ", "EST5", 1);  // five hours west, no daylight saving
+  tzset();
+  const Walk w =
+      walk("EAST.ARJ", joined({arjHeader({.name = "M.ARJ", .compressed = 0}, 2, 30, 2),
+                               arjHeader({.name = "A.TXT"}, 0, 46, 2, 1614834367), arjEnd()}));
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].day, 4);
+  EXPECT_EQ(w.entries[0].hour, 0);
+  EXPECT_EQ(w.entries[0].minute, 6);
+  const Walk before =
+      walk("NIGHT.ARJ", joined({arjHeader({.name = "M.ARJ", .compressed = 0}, 2, 30, 2),
+                                arjHeader({.name = "A.TXT"}, 0, 46, 2, 3600), arjEnd()}));
+  ASSERT_EQ(before.entries.size(), 1u);
+  EXPECT_EQ(before.entries[0].year, 1969);
+  EXPECT_EQ(before.entries[0].day, 31);
+  EXPECT_EQ(before.entries[0].hour, 20);
+}
+
+TEST_F(WalkRules, LzhLevelsOneAndTwoJoinDirectoryAndName) {
+  const std::vector<LzhExtension> dir{{0x50, "pm"},
+                                      {0x02,
+                                       "SUB\xFF"
+                                       "DIR\xFF"}};
+  const Walk w =
+      walk("LEVELS.LZH", joined({lzhLevel0({.name = "ZERO\\A.TXT"}),
+                                 lzhLevel1({.name = "ONE.TXT", .compressed = 10}, dir),
+                                 lzhLevel1({.name = "", .compressed = 0}, dir),
+                                 lzhLevel2({.name = "", .compressed = 3, .crc = 0x1234}, 1614834367,
+                                           {{0x01, "TWO.TXT"}, {0x02, "SUB"}}),
+                                 Bytes{0}}));
+  ASSERT_EQ(w.entries.size(), 4u);
+  EXPECT_EQ(w.entries[0].fullName, "ZERO\\A.TXT");
+  EXPECT_EQ(w.entries[0].crc, 0xBEEF);
+  EXPECT_EQ(w.entries[1].fullName, "SUB\\DIR\\ONE.TXT");
+  EXPECT_EQ(w.entries[1].compressedSize, 10);  // without the extended headers
+  EXPECT_EQ(w.entries[1].crc, 0xBEEF);
+  EXPECT_EQ(w.entries[2].fullName, "SUB\\DIR\\");  // a directory entry
+  EXPECT_EQ(w.entries[3].fullName, "SUB\\TWO.TXT");
+  EXPECT_EQ(w.entries[3].crc, 0x1234);
+  EXPECT_EQ(w.entries[3].second, 7);
+  EXPECT_EQ(w.entries[3].method, "-lh5-   ");
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);
+}
+
+TEST_F(WalkRules, LzhLevelZeroCrcOnlyWhenNothingFollowsIt) {
+  Bytes header = lzhLevel0({.name = "A.TXT", .compressed = 0});
+  header[0] += 3;  // an extension area of 3 bytes after the CRC
+  header.insert(header.end(), {'U', 0, 0});
+  const Walk w = walk("EXT.LZH", joined({header, Bytes{0}}));
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].crc, 0);
+}
+
+TEST_F(WalkRules, ZooPassesOverDeletedEntriesAndEndsAtTheEndOfTheChain) {
+  const std::uint32_t a = 34, b = a + 51, c = b + 51, end = c + 51;
+  const Walk w =
+      walk("SET.ZOO", joined({zooHeader(a), zooEntry({.name = "ONE.TXT"}, b),
+                              zooEntry({.name = "GONE.TXT"}, c, true),
+                              zooEntry({.name = "TWO.TXT"}, end), zooEntry({.name = ""}, 0)}));
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].fullName, "ONE.TXT");
+  EXPECT_EQ(w.entries[1].fullName, "TWO.TXT");
+  EXPECT_EQ(w.entries[1].method, std::string(8, ' '));
+  EXPECT_EQ(w.endStatus, kStatusEndOfFile);
+}
+
+TEST_F(WalkRules, WalksThatWouldNeverEndStopWith9999) {
+  const std::uint32_t a = 34, b = a + 51;
+  EXPECT_EQ(walk("LOOP.ZOO", joined({zooHeader(a), zooEntry({.name = "ONE.TXT"}, b),
+                                     zooEntry({.name = "TWO.TXT"}, a)}))
+                .endStatus,
+            kStatusNotArchive);
+  EXPECT_EQ(walk("SELF.ZOO", joined({zooHeader(a), zooEntry({.name = "ONE.TXT"}, a)})).endStatus,
+            kStatusNotArchive);
+  EXPECT_EQ(walk("BACK.ARC", joined({arcEntry({.compressed = -29}), Bytes{0x1A, 0}})).endStatus,
+            kStatusNotArchive);
+  EXPECT_EQ(walk("BACK.ZIP", joined({zipEntry({.compressed = -38}), zipCentralEnd()})).endStatus,
+            kStatusNotArchive);
+  EXPECT_EQ(walk("BACK.LZH", joined({lzhLevel0({.compressed = -5}), Bytes{0}})).endStatus,
+            kStatusNotArchive);
+  const Walk arj = walk("BACK.ARJ", joined({arjHeader({.name = "M.ARJ", .compressed = 0}, 2, 30, 0),
+                                            arjHeader({.compressed = -1}, 0, 30, 0), arjEnd()}));
+  EXPECT_EQ(arj.entries.size(), 1u);
+  EXPECT_EQ(arj.endStatus, kStatusNotArchive);
+}
+
+TEST_F(WalkRules, HeadersLongerThanOneReadAreReadWholeOnce) {
+  const std::string longName(200, 'N');
+  drive.write("WIDE.ZIP", joined({zipEntry({.name = "A.TXT"}), zipEntry({.name = longName}),
+                                  zipEntry({.name = "C.TXT"}), zipCentralEnd()}));
+  const Walk w = walkArchive(archives, "C:\\WIDE.ZIP");
+  ASSERT_EQ(w.entries.size(), 3u);
+  EXPECT_EQ(w.entries[1].fullName, longName);
+  EXPECT_EQ(w.entries[1].nameLength, 200);
+  EXPECT_EQ(w.entries[2].fullName, "C.TXT");
+  // Four header reads (the last meets the central directory) and one more for the long one.
+  EXPECT_EQ(archives.files().counts().reads, 5);
+}
+
+TEST_F(WalkRules, HeadersCutShortByTheEndOfTheFileEndTheWalk) {
+  Bytes zip = joined({zipEntry({.name = "A.TXT"}), zipEntry({.name = "SECOND.TXT"})});
+  zip.resize(zip.size() - 4 - 10);  // the second header loses its name
+  const Walk w = walk("CUT.ZIP", zip);
+  EXPECT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);
+  // A ZOO name with no NUL in its 13 bytes is listed with what is there.
+  Bytes entry = zooEntry({.name = "ABCDEFGHIJKLM"}, 0);
+  const Walk zoo = walk("NONUL.ZOO", joined({zooHeader(34), entry}));
+  ASSERT_EQ(zoo.entries.size(), 1u);
+  EXPECT_EQ(zoo.entries[0].nameLength, 13);
+  EXPECT_EQ(zoo.entries[0].name, "ABCDEFGHIJKL");
+}
+
+TEST_F(WalkRules, EachEntryCostsOneSeekOneReadAndOneSeekBack) {
+  Bytes zip;
+  for (int i = 0; i < 10; ++i) {
+    const Bytes e = zipEntry({.name = "F" + std::to_string(i) + ".TXT", .compressed = 5000});
+    zip.insert(zip.end(), e.begin(), e.end());
+  }
+  zip = joined({zip, zipCentralEnd()});
+  walk("TEN.ZIP", zip);
+  EXPECT_EQ(archives.files().counts().reads, 11);
+  EXPECT_EQ(archives.files().counts().seeks, 21);  // to each header and back (the last fails)
+}
+
+TEST(MethodTexts, ArcAndZipNumbersNotInTheTableAreBlank) {
+  const std::vector<std::pair<int, const char*>> arc{
+      {0, "        "},  {1, "Stored  "},  {2, "Stored  "},  {3, "Packed  "},  {4, "Squeezed"},
+      {5, "crunched"},  {6, "crunched"},  {7, "Crunched"},  {8, "Crunched"},  {9, "Squashed"},
+      {10, "Crushed "}, {11, "Distill "}, {12, "        "}, {255, "        "}};
+  for (const auto& [method, text] : arc) EXPECT_EQ(arcMethodText(method), text) << method;
+  const std::vector<std::pair<int, const char*>> zip{
+      {0, "Stored  "}, {1, "Shrunk  "}, {2, "Reduce-1"}, {3, "Reduce-2"}, {4, "Reduce-3"},
+      {5, "Reduce-4"}, {6, "Imploded"}, {7, "        "}, {8, "        "}};
+  for (const auto& [method, text] : zip) EXPECT_EQ(zipMethodText(method), text) << method;
+}
+
+TEST(EntryStamps, DosWordsAreDecodedWithoutARangeCheck) {
+  const EntryStamp zero = stampOfDosWords(0, 0);
+  EXPECT_EQ(zero.year, 1980);
+  EXPECT_EQ(zero.month, 0);
+  EXPECT_EQ(zero.day, 0);
+  EXPECT_EQ(zero.second, 0);
+  const EntryStamp odd = stampOfDosWords(0xFFFF, 0xFFFF);
+  EXPECT_EQ(odd.year, 2107);
+  EXPECT_EQ(odd.month, 15);
+  EXPECT_EQ(odd.day, 31);
+  EXPECT_EQ(odd.hour, 31);
+  EXPECT_EQ(odd.minute, 63);
+  EXPECT_EQ(odd.second, 62);
+}
+
+}  // namespace
+}  // namespace vq9av::testing
