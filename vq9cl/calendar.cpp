@@ -95,11 +95,6 @@ void drawMonth(console::Console& con, const std::string& header, int top, int le
   drawDays(con, top, left, month, day, year);
 }
 
-// The BIOS print-screen of the text screen on LPT1.
-void printScreen(platform::Machine& machine) {
-  machine.printer().printScreen(machine.video());
-}
-
 void calendarScreen(console::Console& con, const std::string& dateText, int top, int left,
                     int frameStyle) {
   con.color(14, 1);

@@ -1,0 +1,116 @@
+#pragma once
+// Runs one vq9cl tool under a script, in-process, and gives back the screens the script
+// snapped as rows of screen bytes (code page 437), so tests can look at exact columns.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/cp437.h"
+#include "platform/script/testing.h"
+#include "toolkit/restart.h"
+
+namespace vq9cl::testing {
+
+// One snapped screen: row r (1-based) is rows[r - 1], 80 bytes.
+struct Screen {
+  std::vector<std::string> rows;
+  const std::string& row(int r) const { return rows.at(static_cast<std::size_t>(r - 1)); }
+  // The text at (r, c), 1-based, of this length.
+  std::string at(int r, int c, std::size_t length) const {
+    return row(r).substr(static_cast<std::size_t>(c - 1), length);
+  }
+};
+
+struct ToolRun {
+  std::string transcript;
+  int exitCode = 0;
+  bool returned = false;   // the tool returned to its caller
+  bool restarted = false;  // the tool ended with RESTART
+  std::vector<Screen> snaps;
+  std::vector<std::vector<std::string>> attrs;  // per `attrs`: rows of two hex digits a cell
+};
+
+// UTF-8 glyphs back to screen bytes; the blank glyph reads as a blank.
+inline std::string screenBytes(const std::string& utf8) {
+  static const std::map<std::string, char> glyphs = [] {
+    std::map<std::string, char> map;
+    for (int b = 255; b >= 0; --b) {
+      std::string glyph;
+      platform::appendUtf8(glyph, platform::cp437Glyph(static_cast<std::uint8_t>(b)));
+      map[glyph] = static_cast<char>(b);
+    }
+    map[" "] = ' ';
+    return map;
+  }();
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    bytes += glyphs.at(utf8.substr(i, length));
+    i += length;
+  }
+  return bytes;
+}
+
+// The blocks that start with `marker` ("--- snap ", "--- attrs "), each its rows.
+inline std::vector<std::vector<std::string>> blocks(const std::string& transcript,
+                                                    const std::string& marker) {
+  std::vector<std::vector<std::string>> found;
+  for (std::size_t at = transcript.find(marker); at != std::string::npos;
+       at = transcript.find(marker, at + 1)) {
+    const int rows = std::atoi(transcript.c_str() + at + marker.size());
+    std::vector<std::string> block;
+    std::size_t line = transcript.find('\n', at) + 1;
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t end = transcript.find('\n', line);
+      block.push_back(transcript.substr(line, end - line));
+      line = end + 1;
+    }
+    found.push_back(block);
+  }
+  return found;
+}
+
+// The tool runs on a blue screen, as the menu loop leaves it; afterwards the program waits
+// for keys until the script runs out, so a script can snap what the tool left.
+inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
+                       const std::string& script,
+                       const platform::script::ScriptOptions& options = {}) {
+  ToolRun run;
+  const auto program = [&](platform::Machine& machine, const std::string&) {
+    console::Console con(machine);
+    con.color(14, 1);
+    con.cls();
+    try {
+      tool(con);
+      run.returned = true;
+    } catch (const toolkit::Restart&) {
+      run.restarted = true;
+    }
+    for (;;) con.waitKey();
+  };
+  const platform::script::ScriptRun result =
+      platform::script::runScript(program, "", script, options);
+  run.transcript = result.transcript;
+  run.exitCode = result.exitCode;
+  for (const auto& rows : blocks(run.transcript, "--- snap ")) {
+    Screen screen;
+    for (const std::string& row : rows) screen.rows.push_back(screenBytes(row));
+    run.snaps.push_back(screen);
+  }
+  run.attrs = blocks(run.transcript, "--- attrs ");
+  return run;
+}
+
+// The attribute byte of (r, c), 1-based, in an `attrs` block.
+inline int attrAt(const std::vector<std::string>& attrs, int r, int c) {
+  return std::stoi(
+      attrs.at(static_cast<std::size_t>(r - 1)).substr(static_cast<std::size_t>(2 * (c - 1)), 2),
+      nullptr, 16);
+}
+
+}  // namespace vq9cl::testing
