@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -36,9 +37,43 @@ struct FindData {
   bool symbolicLink = false;  // a link: listed, but a search never enters it
   std::string name;           // as the host holds it
   std::uint32_t searchId = 0; // the search state, as DOS kept it in the first 21 bytes
+  // A mount of one of the kernel's virtual file systems (/proc, /sys, ...): a tree walk
+  // does not enter it.
+  bool kernelFileSystem = false;
+  // The searched folder's identity on the host, the same for every entry of one search: a
+  // tree walk that meets a folder of its own path again (a bind mount) stops there.
+  std::uint64_t folderDevice = 0;
+  std::uint64_t folderInode = 0;
   // DOS's layout: state, attribute at 21, time at 22, date at 24, size at 26, name at 30
-  // (cut to 12 characters) ending in NUL.
+  // (cut to 12 characters) ending in NUL. The search id is in the first 4 bytes.
   std::string toDta() const;
+  // The search id that toDta() wrote into a transfer area (0 when it is not 43 bytes long).
+  static std::uint32_t searchIdOfDta(std::string_view dta);
+};
+
+// How much a search reports of each entry.
+enum class FindDetail {
+  Full,   // all of the transfer area (the host is asked for each entry that matches)
+  Names,  // the name and the D, H and S bits as the directory itself tells them; time,
+          // date, size and R/A stay 0 until findDetails (a tree walk's fast pass)
+};
+
+// The fields of a file control block that DOS function 29h fills, with the name and the
+// extension at full length (host names are longer than 8.3). "*" stays in the text as
+// "*" (it matches the rest of its part); "?" stays as it is.
+struct FileNameFields {
+  int drive = 0;  // 0 = none given (the default drive), 1 = A:, 2 = B:, ...
+  std::string name;
+  std::string extension;
+};
+// Mode bits of DOS function 29h.
+inline constexpr std::uint8_t kParseSkipSeparators = 0x01;
+inline constexpr std::uint8_t kParseKeepDrive = 0x02;
+inline constexpr std::uint8_t kParseKeepName = 0x04;
+inline constexpr std::uint8_t kParseKeepExtension = 0x08;
+struct ParseResult {
+  std::uint8_t status = 0;  // 0 no wildcards, 1 wildcards, 0xFF an invalid drive
+  std::size_t end = 0;      // the first character not parsed (DOS's DS:SI afterwards)
 };
 
 struct DiskSpace {
@@ -47,6 +82,8 @@ struct DiskSpace {
   std::uint16_t bytesPerSector = 0;
   std::uint16_t totalClusters = 0;
 };
+
+class KernelMounts;  // the host's mounts of kernel file systems (dos_kernel_mounts.h)
 
 class Dos {
  public:
@@ -97,8 +134,21 @@ class Dos {
   // --- directory search ---
   // Pattern: a DOS path whose last part may hold * and ?. Mask: the attribute bits wanted
   // besides normal files (H, S, D, V); hidden entries (dot names) only with H.
-  DosError findFirst(const std::string& pattern, std::uint8_t mask, FindData& found);
+  // Entries come in the host's order, each directory read once; "." and ".." come in
+  // subfolders, as DOS gave them. Many searches may be alive at once; a search ends at
+  // NoMoreFiles (the least recently used is dropped when very many are left unfinished).
+  DosError findFirst(const std::string& pattern, std::uint8_t mask, FindData& found,
+                     FindDetail detail = FindDetail::Full);
   DosError findNext(FindData& found);
+  // Fills time, date, size and all attribute bits of an entry of a FindDetail::Names search
+  // that is still alive (a link: its target's, or its own when the target is missing).
+  DosError findDetails(FindData& found);
+
+  // DOS function 29h: parses a file name at text[start] into fields (kept where the mode
+  // says so and the text gives none). The name and the extension split at the last "."
+  // of the name, as host names do.
+  ParseResult parseFileName(std::string_view text, std::size_t start, std::uint8_t mode,
+                            FileNameFields& fields) const;
 
   // Ctrl-Break checking state (DOS function 33h).
   bool breakChecking() const { return breakChecking_; }
@@ -108,6 +158,10 @@ class Dos {
   struct Search;
   struct Resolved;
   DosResult<Resolved> resolve(const std::string& dosPath) const;
+  // The host path of a DOS path taken as written, without looking anything up (a tree
+  // walk names folders as the host holds them, so this is tried first).
+  DosResult<std::string> literalHostPath(const std::string& dosPath, int* drive) const;
+  Search* liveSearch(std::uint32_t id);
 
   DriveMap drives_;
   int currentDrive_ = 2;
@@ -115,6 +169,8 @@ class Dos {
   std::map<int, int> handles_;                            // DOS handle -> host descriptor
   std::map<std::uint32_t, std::unique_ptr<Search>> searches_;
   std::uint32_t nextSearchId_ = 1;
+  std::uint64_t searchClock_ = 0;                        // orders searches by their last use
+  std::shared_ptr<const KernelMounts> kernelMounts_;    // read at the first search
   bool breakChecking_ = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Pieces that the DOS implementation files share.
 
+#include <dirent.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,13 +19,25 @@ struct Dos::Resolved {
 };
 
 // One directory search in progress; its id travels in the first bytes of the caller's
-// transfer area as DOS kept its state there.
+// transfer area as DOS kept its state there. The folder stays open while the search lives,
+// so that its entries are read once, one at a time.
 struct Dos::Search {
+  Search() = default;
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
+  ~Search() {
+    if (dir) closedir(dir);
+  }
+  DIR* dir = nullptr;
   std::string hostDir;
   std::string pattern;
   std::uint8_t mask = 0;
-  std::vector<std::string> names;
-  std::size_t next = 0;
+  FindDetail detail = FindDetail::Full;
+  bool driveRoot = false;        // DOS gives no "." and ".." in a drive's root
+  bool holdsKernelMounts = false;  // some entry of this folder is a kernel file system
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t lastUse = 0;
 };
 
 // The parts of a DOS path between "\" or "/" separators.

@@ -1,0 +1,57 @@
+// DOS wildcard matching of host names, which may be longer than 8.3.
+#include <cctype>
+#include <string_view>
+
+#include "platform/dos.h"
+
+namespace platform {
+namespace {
+
+struct NameParts {
+  std::string_view name;
+  std::string_view extension;
+};
+
+// Host names with several dots split at the last one; a name without a dot has no extension.
+NameParts splitAtLastDot(std::string_view text) {
+  const std::size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {text, {}};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+bool allQuestionMarks(std::string_view part) {
+  return !part.empty() && part.find_first_not_of('?') == std::string_view::npos;
+}
+
+// One part: "*" matches the rest; a part of "?" as wide as DOS's field (8 or 3, as "*"
+// gives) matches any length; otherwise "?" matches one character, or the blank padding
+// of DOS's field past the end of the name.
+bool partMatches(std::string_view pattern, std::string_view name, std::size_t dosWidth) {
+  if (pattern.size() >= dosWidth && allQuestionMarks(pattern)) return true;
+  std::size_t i = 0;
+  for (; i < pattern.size(); ++i) {
+    const char p = pattern[i];
+    if (p == '*') return true;
+    if (i >= name.size()) {
+      if (p != '?') return false;
+      continue;
+    }
+    if (p == '?') continue;
+    if (std::tolower(static_cast<unsigned char>(p)) !=
+        std::tolower(static_cast<unsigned char>(name[i]))) {
+      return false;
+    }
+  }
+  return i >= name.size();
+}
+
+}  // namespace
+
+bool wildcardMatch(const std::string& pattern, const std::string& name) {
+  const NameParts wanted = splitAtLastDot(pattern);
+  const NameParts given = splitAtLastDot(name);
+  return partMatches(wanted.name, given.name, 8) &&
+         partMatches(wanted.extension, given.extension, 3);
+}
+
+}  // namespace platform
