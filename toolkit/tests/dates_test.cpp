@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "screen_machine.h"
 
 namespace toolkit {
 namespace {
@@ -206,6 +207,20 @@ TEST(Dates, FormatDate) {
     FMTDATE(c.text, display, c.style);
     EXPECT_EQ(display, c.display) << c.text << " style " << c.style;
   }
+}
+
+// DOSWEEKDAY counts from 1 = Sunday, unlike FIRSTWKDAY and the serial.
+TEST(Dates, DosWeekday) {
+  toolkit_test::ScreenMachine pc;  // its clock starts on Wednesday, 1 January 1992
+  int weekday = -1;
+  DOSWEEKDAY(pc.machine, weekday);
+  EXPECT_EQ(weekday, 4);
+  ASSERT_TRUE(pc.machine.clock().setDate({1992, 7, 4}));
+  DOSWEEKDAY(pc.machine, weekday);
+  EXPECT_EQ(weekday, 7);
+  ASSERT_TRUE(pc.machine.clock().setDate({1992, 7, 5}));
+  DOSWEEKDAY(pc.machine, weekday);
+  EXPECT_EQ(weekday, 1);
 }
 
 }  // namespace
