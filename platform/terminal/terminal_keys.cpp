@@ -35,6 +35,7 @@ const std::initializer_list<KeyRow>& keyRows() {
       {{scan::kIns, 0}, KEY_IC, nullptr, {"\033[2~"}},
       {{scan::kDel, 0}, KEY_DC, nullptr, {"\033[3~"}},
       {{scan::kTab, 0}, KEY_BTAB, nullptr, {"\033[Z"}},
+      {{scan::kTab, 0}, 0, "kcbt2", {}},  // the Linux console's second back-tab
       {{scan::kBackspace, 0x08}, KEY_BACKSPACE, nullptr, {}},
       {{scan::kEnter, 0x0D}, KEY_ENTER, nullptr, {"\033OM"}},
       // Keypad keys by position, and the vt220 names some entries give Home and End.
