@@ -93,4 +93,24 @@ std::optional<std::string> TextFile::readLine(std::size_t maxLength) {
   return line;
 }
 
+std::optional<std::string> TextFile::readLinePiece(std::size_t maxLength, bool& lineEnded) {
+  lineEnded = false;
+  if (eof()) return std::nullopt;
+  std::string piece;
+  while (piece.size() < maxLength) {
+    const int byte = peek();
+    if (byte < 0 || byte == '\n' || byte == '\r') break;
+    piece += static_cast<char>(fill());
+  }
+  const int next = peek();
+  if (next < 0) {
+    lineEnded = true;
+  } else if (next == '\n' || next == '\r') {
+    fill();
+    if (next == '\r' && peek() == '\n') fill();
+    lineEnded = true;
+  }
+  return piece;
+}
+
 }  // namespace console

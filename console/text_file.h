@@ -29,6 +29,10 @@ class TextFile {
   // Every other byte, NUL and 0x1A included, is part of the line. A read error ends the
   // file; error() then tells it.
   std::optional<std::string> readLine(std::size_t maxLength = 0);
+  // Up to maxLength bytes of the current line, without reading past them: the line end is
+  // taken too when it comes next (lineEnded is then true, as at the end of the file), so a
+  // line of any length, even one that never ends, can be read piece by piece.
+  std::optional<std::string> readLinePiece(std::size_t maxLength, bool& lineEnded);
   void close();
 
  private:
