@@ -75,6 +75,13 @@ TEST(ElapsedTime, Refusals) {
   }
 }
 
+TEST(ElapsedTime, EmptyBeginningStillAsksForTheEnd) {
+  const auto run = runTool(elapsedTimeTool, "key Enter\nsnap\n");
+  ASSERT_EQ(run.snaps.size(), 1u);
+  EXPECT_EQ(centred(run.snaps[0], 5, "What is the ending time?"), "What is the ending time?");
+  EXPECT_FALSE(run.returned);
+}
+
 TEST(ElapsedTime, LowerCaseQLeavesToTheMainMenu) {
   EXPECT_TRUE(runTool(elapsedTimeTool, times("q", "")).restarted);
   const auto atEnd = runTool(elapsedTimeTool, times("08:00:00", "q"));
