@@ -31,6 +31,12 @@ class FrontEnd {
   // as the program built it. Returns only if the replacement could not be started.
   virtual void handOver(Machine& machine, const std::string& dosPath,
                         const std::string& hostPath) = 0;
+  // A line for the command interpreter. A headless front-end records it instead of running
+  // it and answers true; the others answer false and the machine runs it.
+  virtual bool recordCommand(const std::string& commandLine) {
+    (void)commandLine;
+    return false;
+  }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
 };

@@ -31,6 +31,24 @@ class VirtualTime : public TimeSource {
   Micros elapsed_ = 0;
 };
 
+// Paths and command lines come from the program and its files: control bytes in them are
+// shown as \xNN, so that a transcript on a terminal cannot send it control sequences.
+std::string printable(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0x0F];
+    } else {
+      shown += ch;
+    }
+  }
+  return shown;
+}
+
 class ScriptFrontEnd : public FrontEnd {
  public:
   ScriptFrontEnd(ParsedScript script, std::ostream& out, Micros clockStart,
@@ -48,8 +66,12 @@ class ScriptFrontEnd : public FrontEnd {
   }
   void handOver(Machine&, const std::string& dosPath, const std::string&) override {
     stopOnScriptError();
-    write("handover " + dosPath + "\n");
+    write("handover " + printable(dosPath) + "\n");
     throw ProgramEnd{0, ""};  // headless: the replacement is not run
+  }
+  bool recordCommand(const std::string& commandLine) override {
+    write("command " + printable(commandLine) + "\n");
+    return true;
   }
   void programEnded(int code, const std::string& reason) override {
     if (!error_.empty()) write(error_ + "\n");

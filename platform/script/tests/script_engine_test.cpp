@@ -264,6 +264,15 @@ TEST(ScriptEnds, AHandOverIsRecordedWithItsDosPathAndEndsTheRun) {
   EXPECT_EQ(found.exitCode, 0);
 }
 
+TEST(ScriptEnds, CommandLinesAreRecordedNotRunWithControlBytesShown) {
+  auto formatter = [](Machine& machine, const std::string&) {
+    const bool recorded = machine.frontEnd().recordCommand("format a: /q\x1b[2J");
+    machine.exit(recorded ? 4 : 1);
+  };
+  const ScriptRun run = runScript(formatter, "", "");
+  EXPECT_EQ(run.transcript, "command format a: /q\\x1B[2J\nexit 4\n");
+}
+
 TEST(ScriptScreen, SnapFollowsTheVideoMode) {
   auto tall = [](Machine& machine, const std::string&) {
     machine.video().setMode(43);
