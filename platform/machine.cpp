@@ -47,6 +47,14 @@ void Machine::tone(int frequency, int ticks) {
   pauseTicks(ticks);
 }
 
+void Machine::toneFor(int frequency, Micros duration) {
+  if (settings_.sound) {
+    const Micros ticks = (duration + kTickMicros / 2) / kTickMicros;
+    frontEnd_.tone(frequency, static_cast<int>(ticks < 1 ? 1 : ticks));
+  }
+  pause(duration);
+}
+
 void Machine::exit(int code) { throw ProgramEnd{code, ""}; }
 
 DosError Machine::handOver(const std::string& dosPath) {

@@ -54,6 +54,9 @@ class Machine {
   // --- speaker ---
   // A tone of this frequency for this many ticks; the time passes as it sounds.
   void tone(int frequency, int ticks);
+  // A tone shorter than a tick or between ticks (the menu engine's beep): the front-end
+  // hears it as the nearest whole ticks, at least one; the exact time passes.
+  void toneFor(int frequency, Micros duration);
   // The DOS bell (character 7 written to the console).
   void bell() { tone(800, 3); }
 

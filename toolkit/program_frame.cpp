@@ -1,0 +1,113 @@
+#include "toolkit/program_frame.h"
+
+#include <cmath>
+
+#include "console/text_file.h"
+#include "toolkit/mouse_pointer.h"
+#include "toolkit/restart.h"
+#include "toolkit/status_line.h"
+
+namespace toolkit {
+namespace {
+
+constexpr int kYellow = 14;
+constexpr int kBlue = 1;
+constexpr int kBlack = 0;
+constexpr int kLightGrey = 7;
+constexpr std::int16_t kShowCursor = 1;
+constexpr std::int16_t kHideCursor = 2;
+constexpr std::int16_t kGetState = 3;
+
+// What the runtime reports when a file holds no line to read.
+constexpr std::string_view kInputPastEnd = "Input past end of file";
+
+void mouseFunction(platform::Machine& machine, std::int16_t function) {
+  std::int16_t ax = function, bx = 0, cx = 0, dx = 0;
+  MOUSECALL(machine, ax, bx, cx, dx);
+}
+
+// The first line of the configuration file, whole; the fatal error report when there is
+// none to read.
+std::string installationDrive(console::Console& con) {
+  console::TextFile config(con.machine().dos(), std::string(kConfigFile));
+  if (!config.ok()) con.fatalError(config.error());
+  std::optional<std::string> line = config.readLine();
+  if (!line) {
+    if (config.error() != platform::DosError::None) con.fatalError(config.error());
+    con.fatalError(kInputPastEnd);
+  }
+  return *line;
+}
+
+}  // namespace
+
+void runRestartable(const std::function<void()>& mainRoutine) {
+  for (;;) {
+    try {
+      mainRoutine();
+      return;
+    } catch (const Restart&) {
+      // The routine has been unwound; it starts afresh on the next pass.
+    }
+  }
+}
+
+PulldownArgs menuProgramArgs(bool mouseOn) {
+  PulldownArgs args;
+  args.mouseOn = mouseOn ? 1 : 0;
+  return args;
+}
+
+void drawBar(console::Console& con, std::string_view barText) {
+  con.color(kBlack, kLightGrey);
+  con.locate(1, 1);
+  con.print(barText);
+}
+
+void redrawBar(console::Console& con, std::string_view barText) {
+  mouseFunction(con.machine(), kHideCursor);
+  drawBar(con, barText);
+  mouseFunction(con.machine(), kShowCursor);
+}
+
+bool barActivated(platform::Machine& machine) {
+  const bool altHeld = machine.keyboard().flags() & platform::kAltHeld;
+  std::int16_t ax = kGetState, bx = 0, cx = 0, dx = 0;
+  MOUSECALL(machine, ax, bx, cx, dx);
+  const int row = static_cast<int>(std::nearbyint(dx / 8.0 + 1));
+  return altHeld || (bx == platform::kLeftButton && row == 1);
+}
+
+void idleUntilActivated(console::Console& con) {
+  for (;;) {
+    SHOWCLOCK(con);
+    if (barActivated(con.machine())) return;
+    con.machine().waitForInputOrTick();
+  }
+}
+
+void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const PulldownArgs& args,
+                   int& menuNumber, int& itemNumber) {
+  machine.keyboard().discardTypeAhead();
+  PULLDOWN(machine, menus, args, menuNumber, menuNumber, itemNumber);
+}
+
+void RUNPROGRAM(console::Console& con, std::string_view pathText) {
+  MOUSEOFF(con.machine());
+  con.color(kYellow, kBlue);
+  con.cls();
+  const std::string drive = installationDrive(con);
+  // An empty drive line names no program at all.
+  if (drive.empty()) con.fatalError(platform::DosError::FileNotFound);
+  const platform::DosError error = con.machine().handOver(drive + std::string(pathText));
+  con.fatalError(error == platform::DosError::None ? platform::DosError::FileNotFound : error);
+}
+
+void endToDos(console::Console& con) {
+  MOUSEOFF(con.machine());
+  con.color(kLightGrey, kBlack);
+  con.cls();
+  con.machine().exit(0);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,55 @@
+#pragma once
+// The frame around a menu program's own work, shared by vq9cl, vq9kb and vq9fm: the main
+// routine entered afresh on RESTART, the bar, the idle loop that waits for the user to
+// activate the bar, the engine's arguments, the hand-over to a sibling program and the end
+// to DOS.
+
+#include <functional>
+#include <string_view>
+
+#include "console/console.h"
+#include "toolkit/menu_tables.h"
+#include "toolkit/pulldown.h"
+
+namespace toolkit {
+
+// The configuration file: its first line is the drive letter of the installation.
+inline constexpr std::string_view kConfigFile = "c:\\vq9.cfg";
+
+// Runs the program's main routine until it returns; a RESTART inside it starts it afresh.
+// The restart unwinds the routine first, so any number of restarts keeps the stack flat.
+void runRestartable(const std::function<void()>& mainRoutine);
+
+// The engine's arguments of every menu program: the defaults, with the mouse as the
+// command line set it.
+PulldownArgs menuProgramArgs(bool mouseOn);
+
+// The bar: black on light grey from row 1, column 1, without a line end.
+void drawBar(console::Console& con, std::string_view barText);
+// The bar redrawn after the engine or a tool: the mouse cursor hidden around it, then shown
+// with one call.
+void redrawBar(console::Console& con, std::string_view barText);
+
+// True when the bar is to be activated: Alt held (bit 3 of the keyboard flags), or the left
+// button alone down on row 1. The mouse driver is asked without an enable flag.
+bool barActivated(platform::Machine& machine);
+
+// The idle loop: the status line rewritten and the flags and the mouse looked at on every
+// pass, until the bar is activated. Between passes the program sleeps until input comes or
+// the next clock tick, so the clock follows the system clock and idling costs nothing.
+void idleUntilActivated(console::Console& con);
+
+// Typed-ahead keys discarded, then the engine, from menuNumber; menuNumber and itemNumber
+// come back as the engine chose.
+void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const PulldownArgs& args,
+                   int& menuNumber, int& itemNumber);
+
+// Hands the machine over to the sibling program at the installation drive + pathText
+// (":\vqhome\vq910"). Never returns: a missing, empty or unreadable configuration file or a
+// missing program ends with the fatal error report on a screen cleared in 14 on 1.
+[[noreturn]] void RUNPROGRAM(console::Console& con, std::string_view pathText);
+
+// "Exit To DOS": the mouse cursor hidden, colours 7 on 0, the screen cleared, the end.
+[[noreturn]] void endToDos(console::Console& con);
+
+}  // namespace toolkit
