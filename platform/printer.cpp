@@ -44,10 +44,16 @@ class FileSink : public PrinterSink {
   int fd_;
 };
 
-// A print command fed through a pipe, started without a shell.
+// A print command fed through a pipe, started without a shell. While it runs, SIGPIPE is
+// ignored: a command that ends early is a write fault, not the end of this program.
 class CommandSink : public PrinterSink {
  public:
-  CommandSink(pid_t pid, int fd) : pid_(pid), fd_(fd) {}
+  CommandSink(pid_t pid, int fd) : pid_(pid), fd_(fd) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &savedPipeAction_);
+  }
   ~CommandSink() override { close(); }
   DosError write(std::string_view bytes) override {
     if (fd_ < 0) return DosError::WriteFault;
@@ -61,12 +67,14 @@ class CommandSink : public PrinterSink {
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
+    sigaction(SIGPIPE, &savedPipeAction_, nullptr);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? DosError::None : DosError::WriteFault;
   }
 
  private:
   pid_t pid_;
   int fd_;
+  struct sigaction savedPipeAction_ {};
 };
 
 std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& error) {
@@ -98,7 +106,6 @@ std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& err
     error = DosError::DriveNotReady;
     return nullptr;
   }
-  signal(SIGPIPE, SIG_IGN);  // a command that ends early is a write fault, not our death
   return std::make_unique<CommandSink>(pid, pipeFds[1]);
 }
 
@@ -107,7 +114,9 @@ std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& err
 Printer::Printer(PrinterTarget target, PrinterCharset charset)
     : target_(std::move(target)), charset_(charset) {}
 
-Printer::~Printer() { finish(); }
+Printer::~Printer() {
+  finish();
+}
 
 DosError Printer::write(std::string_view bytes) {
   if (!sink_) {
@@ -142,12 +151,17 @@ DosError Printer::printScreen(const Video& video) {
   return finish();
 }
 
+// Asking must not create the file: a file that exists must be writable, else its folder.
 int Printer::status() {
   if (target_.kind == PrinterTarget::Kind::Command) return 0x90;
-  const int fd = ::open(target_.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return 0x08;  // I/O error, not selected
-  ::close(fd);
-  return 0x90;
+  const std::string& path = target_.path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  const bool ready = access(path.c_str(), F_OK) == 0 ? access(path.c_str(), W_OK) == 0
+                                                     : access(folder.c_str(), W_OK | X_OK) == 0;
+  return ready ? 0x90 : 0x08;  // selected and not busy, or an I/O error
 }
 
 }  // namespace platform

@@ -1,0 +1,124 @@
+#include "srcprint/srcprint.h"
+
+#include <string_view>
+
+#include "srcprint/include_rule.h"
+#include "srcprint/source_file.h"
+
+namespace srcprint {
+namespace {
+
+constexpr int kLinesPerPage = 55;
+constexpr std::size_t kPrinterWidth = 80;
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kFormFeed = "\f";
+
+// The state of one printing run: the printer, the DOS and the line count of the page.
+class SourcePrinter {
+ public:
+  explicit SourcePrinter(platform::Machine& machine) : machine_(machine) {}
+
+  void TOPMARGIN() {
+    for (int i = 0; i < 3; ++i) send(kLineEnd);
+  }
+
+  void PRINTLINE(std::string_view line) {
+    ++lineCount_;
+    if (characterCount(line) > kPrinterWidth) ++lineCount_;  // it takes two printer lines
+    if (lineCount_ > kLinesPerPage) {
+      send(kFormFeed);
+      TOPMARGIN();
+      lineCount_ = 1;
+    }
+    std::string out(line);
+    out += kLineEnd;
+    send(out);
+  }
+
+  // Prints every line of an open file, with its includes in place of their directives.
+  void printFile(SourceFile& file) {
+    std::string line;
+    for (;;) {
+      platform::DosResult<bool> got = file.readLine(line);
+      if (!got) fail(got.error(), "reading the source");
+      if (!*got) return;
+      if (ISINCLUDE(line)) {
+        PRINTINCLUDE(line);
+      } else {
+        PRINTLINE(line);
+      }
+    }
+  }
+
+  // Nesting ends where no more files can be open: the open fails and the error line is
+  // printed, so a file that includes itself ends in order.
+  void PRINTINCLUDE(std::string_view line) {
+    const std::string name = INCLUDENAME(line);
+    platform::DosResult<int> handle = SourceFile::OPENSOURCE(machine_.dos(), name);
+    if (!handle) {
+      PRINTLINE(" Error:  Include file not found (" + name + ")");
+      return;
+    }
+    SourceFile file(machine_.dos(), *handle);
+    printFile(file);
+  }
+
+  void finish() {
+    send(kFormFeed);
+    if (const platform::DosError error = machine_.printer().finish();
+        error != platform::DosError::None) {
+      fail(error, "writing to the printer");
+    }
+  }
+
+  void send(std::string_view bytes) {
+    if (const platform::DosError error = machine_.printer().write(bytes);
+        error != platform::DosError::None) {
+      fail(error, "writing to the printer");
+    }
+  }
+
+  // The error report: the number, its text and what was being done; the number is the
+  // exit code.
+  [[noreturn]] void fail(platform::DosError error, std::string_view doing) {
+    const int number = static_cast<int>(error);
+    machine_.streams().write("Error " + std::to_string(number) + " (" +
+                             std::string(platform::dosErrorText(error)) + ") " +
+                             std::string(doing) + ".\n");
+    machine_.printer().finish();
+    machine_.exit(number);
+  }
+
+ private:
+  platform::Machine& machine_;
+  int lineCount_ = 0;
+};
+
+std::string askForName(platform::StdStreams& streams) {
+  streams.write("Enter filename: ");
+  streams.flush();
+  return streams.readLine().value_or("");
+}
+
+}  // namespace
+
+void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parameters) {
+  platform::StdStreams& streams = machine.streams();
+  const std::string name = parameters.empty() ? askForName(streams) : parameters.front();
+  platform::DosResult<int> handle = name.empty()
+                                        ? platform::DosResult<int>(platform::DosError::FileNotFound)
+                                        : SourceFile::OPENSOURCE(machine.dos(), name);
+  if (!handle) {
+    streams.write("The file was not found.\n");
+    machine.exit(1);
+  }
+  SourceFile source(machine.dos(), *handle);
+  SourcePrinter printer(machine);
+  printer.TOPMARGIN();
+  streams.write("Printing the source code.  Please wait. \n");
+  streams.flush();
+  printer.printFile(source);
+  printer.finish();
+}
+
+}  // namespace srcprint
