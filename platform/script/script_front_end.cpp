@@ -90,7 +90,7 @@ class ScriptFrontEnd : public FrontEnd {
     throw ProgramEnd{2, "script-error"};
   }
   void giveKey(Machine& machine, const ScriptKey& key);
-  bool runCommand(Machine& machine, const Command& command);
+  bool execute(Machine& machine, const Command& command);
 
   std::deque<Command> commands_;
   std::string error_;
@@ -126,7 +126,7 @@ void ScriptFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, Wait
     if (commands_.empty()) throw ProgramEnd{3, "script-ended"};
     const Command command = std::move(commands_.front());
     commands_.pop_front();
-    if (runCommand(machine, command)) return;
+    if (execute(machine, command)) return;
   }
 }
 
@@ -139,7 +139,7 @@ void ScriptFrontEnd::giveKey(Machine& machine, const ScriptKey& key) {
 }
 
 // True when the command gave the program input, which ends the wait.
-bool ScriptFrontEnd::runCommand(Machine& machine, const Command& command) {
+bool ScriptFrontEnd::execute(Machine& machine, const Command& command) {
   switch (command.kind) {
     case CommandKind::Keys:
       typing_.assign(command.keys.begin(), command.keys.end());
