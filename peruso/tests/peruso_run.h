@@ -1,0 +1,111 @@
+#pragma once
+// Runs peruso headless under a script, in-process, on a drive C: that the test fills with
+// files. The run ends with one more wait after the program returns, so that a script can
+// snap the screen the program leaves behind.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "peruso/peruso.h"
+#include "platform/cp437.h"
+#include "platform/script/testing.h"
+
+namespace peruso_test {
+
+class PerusoRun {
+ public:
+  PerusoRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "peruso-test-XXXXXX").string();
+    home_ = mkdtemp(pattern.data());
+    std::filesystem::create_directories(driveC());
+  }
+  ~PerusoRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
+  PerusoRun(const PerusoRun&) = delete;
+  PerusoRun& operator=(const PerusoRun&) = delete;
+
+  std::filesystem::path driveC() const { return home_ / "drive_c"; }
+  std::filesystem::path home() const { return home_; }
+
+  // Writes a file below the home folder (drive C: is "drive_c/...").
+  void write(const std::string& relative, const std::string& bytes) {
+    const std::filesystem::path path = home_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  // Runs peruso with this command tail and script; the transcript is kept.
+  const platform::script::ScriptRun& run(const std::string& tail, const std::string& script) {
+    platform::script::ScriptOptions options;
+    options.environment["VELLICOR_HOME"] = home_.string();
+    options.environment["VELLICOR_SOUND"] = "off";
+    result_ = platform::script::runScript(
+        [this](platform::Machine& machine, const std::string& commandTail) {
+          const platform::Micros start = machine.clock().monotonic();
+          peruso::PERUSO(machine, commandTail);
+          ran = machine.clock().monotonic() - start;
+          machine.waitForInput();  // the script may snap what the program left
+        },
+        tail, script, options);
+    return result_;
+  }
+
+  // Every snap of the transcript, each as its rows of UTF-8 text.
+  std::vector<std::vector<std::string>> snaps() const {
+    std::vector<std::vector<std::string>> all;
+    std::istringstream lines(result_.transcript);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("--- snap ", 0) != 0) continue;
+      std::vector<std::string>& snap = all.emplace_back();
+      for (int r = 0; r < 25 && std::getline(lines, line); ++r) snap.push_back(line);
+    }
+    return all;
+  }
+  // The snap header lines ("--- snap 25x80 cursor R,C on ---").
+  std::vector<std::string> snapHeaders() const {
+    std::vector<std::string> headers;
+    std::istringstream lines(result_.transcript);
+    std::string line;
+    while (std::getline(lines, line))
+      if (line.rfind("--- snap ", 0) == 0) headers.push_back(line);
+    return headers;
+  }
+  std::string row(int snap, int r) const { return snaps().at(snap).at(r - 1); }
+
+  // Every attrs dump of the transcript, each as its rows of two hex digits per cell.
+  std::vector<std::vector<std::string>> attrs() const {
+    std::vector<std::vector<std::string>> all;
+    std::istringstream lines(result_.transcript);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("--- attrs ", 0) != 0) continue;
+      std::vector<std::string>& dump = all.emplace_back();
+      for (int r = 0; r < 25 && std::getline(lines, line); ++r) dump.push_back(line);
+    }
+    return all;
+  }
+
+  const platform::script::ScriptRun& result() const { return result_; }
+  platform::Micros ran = -1;  // how long PERUSO ran on the virtual clock
+
+ private:
+  std::filesystem::path home_;
+  platform::script::ScriptRun result_;
+};
+
+// A screen row as a snap shows it: the CP437 bytes as UTF-8, padded with blanks to 80.
+inline std::string screenRow(const std::string& bytes) {
+  std::string padded = bytes;
+  padded.resize(80, ' ');
+  return platform::cp437ToUtf8(padded);
+}
+
+inline const std::string kBlankRow = std::string(80, ' ');
+
+}  // namespace peruso_test
