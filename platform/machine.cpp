@@ -69,6 +69,10 @@ DosError Machine::handOver(const std::string& dosPath) {
   return DosError::FileNotFound;
 }
 
-DosError Machine::runCommand(const std::string&) { return DosError::InvalidFunction; }
+DosError Machine::runCommand(const std::string& commandLine) {
+  // A headless run records the line instead of running it.
+  if (frontEnd_.recordCommand(commandLine)) return DosError::None;
+  return DosError::InvalidFunction;
+}
 
 }  // namespace platform

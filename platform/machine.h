@@ -49,7 +49,7 @@ class Machine {
   void waitForInputOrTick();
   // The time passes whatever is typed (typed keys are kept in the buffer).
   void pause(Micros duration);
-  void pauseTicks(int ticks) { pause(ticks * kTickMicros); }
+  void pauseTicks(int ticks) { pause(microsOfTick(ticks)); }
 
   // --- speaker ---
   // A tone of this frequency for this many ticks; the time passes as it sounds.
@@ -67,7 +67,8 @@ class Machine {
   // it also takes the bare name), found without regard to case. Returns only on failure,
   // with FileNotFound when there is no such program.
   DosError handOver(const std::string& dosPath);
-  // Runs a command line through the command interpreter. Not built yet.
+  // Runs a command line through the command interpreter. Only recorded by a headless run
+  // so far; on the host it answers InvalidFunction (not supported).
   DosError runCommand(const std::string& commandLine);
 
  private:
