@@ -65,22 +65,30 @@ class SourcePrinter {
 
   void finish() {
     send(kFormFeed);
+    flush();
     if (const platform::DosError error = machine_.printer().finish();
         error != platform::DosError::None) {
       fail(error, "writing to the printer");
     }
   }
 
+  // Printer bytes go out in blocks; a failure is reported when its block is written.
   void send(std::string_view bytes) {
-    if (const platform::DosError error = machine_.printer().write(bytes);
-        error != platform::DosError::None) {
-      fail(error, "writing to the printer");
-    }
+    pending_.append(bytes);
+    if (pending_.size() >= kBlock) flush();
+  }
+
+  void flush() {
+    const platform::DosError error = machine_.printer().write(pending_);
+    pending_.clear();
+    if (error != platform::DosError::None) fail(error, "writing to the printer");
   }
 
   // The error report: the number, its text and what was being done; the number is the
   // exit code.
   [[noreturn]] void fail(platform::DosError error, std::string_view doing) {
+    if (!pending_.empty()) machine_.printer().write(pending_);  // what was read before
+    pending_.clear();
     const int number = static_cast<int>(error);
     machine_.streams().write("Error " + std::to_string(number) + " (" +
                              std::string(platform::dosErrorText(error)) + ") " +
@@ -90,8 +98,11 @@ class SourcePrinter {
   }
 
  private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
   platform::Machine& machine_;
   int lineCount_ = 0;
+  std::string pending_;
 };
 
 std::string askForName(platform::StdStreams& streams) {
@@ -115,6 +126,7 @@ void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parame
   SourceFile source(machine.dos(), *handle);
   SourcePrinter printer(machine);
   printer.TOPMARGIN();
+  printer.flush();  // LPT1 opens as the program starts: a printer that fails says so first
   streams.write("Printing the source code.  Please wait. \n");
   streams.flush();
   printer.printFile(source);
