@@ -13,10 +13,11 @@
 #include "platform/machine.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"
-#include "platform/terminal/screen_painter.h"
+#include "platform/terminal/screen_writer.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminfo_controls.h"
 
 namespace platform::terminal {
 namespace {
@@ -31,7 +32,7 @@ class TerminalFrontEnd : public FrontEnd {
  public:
   explicit TerminalFrontEnd(std::unique_ptr<TerminalSession> session)
       : session_(std::move(session)),
-        painter_(session_->colourDepth()),
+        writer_(terminfoControls(), session_->colourDepth()),
         decoder_(learnTerminalKeys()) {}
 
   TimeSource& timeSource() override { return time_; }
@@ -50,7 +51,7 @@ class TerminalFrontEnd : public FrontEnd {
 
   HostTimeSource time_;
   std::unique_ptr<TerminalSession> session_;
-  ScreenPainter painter_;
+  ScreenWriter writer_;
   InputDecoder decoder_;
   std::deque<InputEvent> backlog_;  // read from the terminal, not yet taken by the devices
   bool bufferFull_ = false;
@@ -85,8 +86,7 @@ void TerminalFrontEnd::actOnSignals() {
   if (noted(signals, SIGTSTP)) session_->suspend();
   if (noted(signals, SIGWINCH) || noted(signals, SIGTSTP) || noted(signals, SIGCONT)) {
     session_->resize();
-    painter_.invalidate();
-    painter_.forgetCursor();
+    writer_.invalidate();
     screenValid_ = false;
   }
 }
@@ -96,10 +96,13 @@ void TerminalFrontEnd::present(Machine& machine) {
   const MouseDriver& mouse = machine.mouse();
   const int pointer = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
   if (screenValid_ && video.generation() == shownGeneration_ && pointer == shownPointer_) return;
-  if (session_->height() < video.rows() || session_->width() < Video::kColumns) {
-    painter_.paintTooSmall(video.rows());
+  const int height = session_->height(), width = session_->width();
+  if (height < video.rows() || width < Video::kColumns) {
+    session_->write(writer_.tooSmallNotice(video.rows(), height, width));
   } else {
-    painter_.paint(composeFrame(video, mouse), video);
+    const CursorState cursor{video.cursorVisible() && video.cursorRow() < video.rows(),
+                             video.cursorRow(), video.cursorCol(), video.cursorShape()};
+    session_->write(writer_.update(composeFrame(video, mouse), cursor, height, width));
   }
   shownGeneration_ = video.generation();
   shownPointer_ = pointer;
@@ -182,8 +185,7 @@ void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std:
   execv(hostPath.c_str(), argv);
   // Still here: the program could not be started, and this one goes on.
   session_->retakeAfterExec();
-  painter_.invalidate();
-  painter_.forgetCursor();
+  writer_.invalidate();
   screenValid_ = false;
 }
 

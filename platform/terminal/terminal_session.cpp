@@ -1,4 +1,8 @@
+// clang-format off
 #include "platform/terminal/terminal_session.h"
+// Ours before curses: term.h defines macros named lines, buttons, columns.
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminfo_controls.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -7,11 +11,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/terminal/terminal_signals.h"
+// clang-format on
 
 namespace platform::terminal {
 namespace {
@@ -23,12 +27,6 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
 constexpr int kEscDelayMs = 25;
 
 TerminalSession* openSession = nullptr;
-
-std::string capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
 
 // Box drawing and the other glyphs need a UTF-8 locale; a terminal in another one is rare
 // enough that we assume it speaks UTF-8 too.
@@ -83,11 +81,17 @@ bool TerminalSession::start(std::string& error) {
   set_escdelay(kEscDelayMs);
   depth_ = probeColourDepth();
 
+  // Curses draws its empty screen once, so that reading keys never makes it draw again;
+  // the cells are written by the front-end's own writer.
+  refresh();
+
   modesOn_ = kMouseOn;
-  modesOff_ = std::string(kMouseOff) + capability("Se");
-  execReset_ = modesOff_ + capability("sgr0") + capability("cnorm") + capability("rmkx");
-  setEmergencyBytes(execReset_ + capability("rmcup"));
-  writeBytes(modesOn_);
+  // Curses never learns of the colours and cursor we set, so its end would not undo them.
+  modesOff_ = std::string(kMouseOff) + terminfoString("Se") + terminfoString("sgr0") +
+              terminfoString("cnorm");
+  execReset_ = modesOff_ + terminfoString("rmkx");
+  setEmergencyBytes(execReset_ + terminfoString("rmcup"));
+  write(modesOn_);
   open_ = true;
   openSession = this;
   setTerminalTakenOver(true);
@@ -108,10 +112,11 @@ int TerminalSession::width() const {
   return COLS;
 }
 
-void TerminalSession::writeBytes(const std::string& bytes) const {
+void TerminalSession::write(const std::string& bytes) const {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(1, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     done += static_cast<std::size_t>(n);
   }
@@ -122,8 +127,7 @@ void TerminalSession::restore() {
   open_ = false;
   if (!claimRestore()) return;  // a signal handler has done it
   doupdate();                   // what curses still holds goes out before our modes end
-  writeBytes(modesOff_);
-  curs_set(1);
+  write(modesOff_);
   endwin();
   tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
   removeSignalHandlers();
@@ -132,24 +136,24 @@ void TerminalSession::restore() {
 void TerminalSession::releaseForExec() {
   doupdate();
   claimRestore();
-  writeBytes(execReset_);
+  write(execReset_);
   reset_shell_mode();
 }
 
 void TerminalSession::retakeAfterExec() {
   reset_prog_mode();
-  writeBytes(capability("smkx") + modesOn_);
+  write(terminfoString("smkx") + modesOn_);
   setTerminalTakenOver(true);
 }
 
 void TerminalSession::suspend() {
   doupdate();
   claimRestore();
-  writeBytes(modesOff_);
+  write(modesOff_);
   endwin();
   stopProcess();
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
-  writeBytes(modesOn_);
+  write(modesOn_);
   setTerminalTakenOver(true);
 }
 
@@ -157,6 +161,7 @@ void TerminalSession::resize() {
   winsize size{};
   if (ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
+    refresh();  // curses' own (empty) screen now, not over the front-end's redraw later
   }
 }
 

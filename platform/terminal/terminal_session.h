@@ -35,11 +35,12 @@ class TerminalSession {
   // The terminal changed size: curses learns the new one.
   void resize();
   void ring();
+  // Bytes to the terminal, past curses (which is kept out of date on purpose).
+  void write(const std::string& bytes) const;
 
  private:
   TerminalSession() = default;
   bool start(std::string& error);
-  void writeBytes(const std::string& bytes) const;
 
   ColourDepth depth_ = ColourDepth::None;
   std::string modesOn_;    // mouse reporting

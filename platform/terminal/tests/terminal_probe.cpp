@@ -2,8 +2,8 @@
 // and benchmarks. It shows all 256 glyphs, the 128 colour pairs, the last keys with their
 // scan codes, the Alt flag and the mouse, and acts on a few keys:
 //   q quit   e exit with code 3   h hand over to itself   x change one cell
-//   f change the whole screen   c cursor shape   v cursor visible   p mouse pointer
-//   l next mode (25/43/50 rows)   b bell   ! abort (a crash)
+//   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
+//   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 
 #include <unistd.h>
@@ -40,6 +40,7 @@ struct Probe {
   int fill = 0;
   bool altShown = false;
   int lastButtons = 0;
+  int highlightRow = 2;
 
   void note(const std::string& event) {
     log.push_back(event);
@@ -49,7 +50,8 @@ struct Probe {
   void drawStatic() {
     platform::Video& video = machine.video();
     video.scrollUp(0, 0, video.rows() - 1, 79, 0, 0x07);
-    line(machine, 0, "probe [" + tail + "] pid " + std::to_string(getpid()));
+    // From column 2, so the pointer, which starts at the top left, leaves the title whole.
+    line(machine, 0, "  probe [" + tail + "] pid " + std::to_string(getpid()));
     for (int code = 0; code < 256; ++code) {
       video.setCell(2 + code / 16, 2 * (code % 16), {static_cast<std::uint8_t>(code), 0x07});
     }
@@ -81,6 +83,13 @@ struct Probe {
                                  static_cast<std::uint8_t>(1 + (row + fill) % 15)});
       }
     }
+  }
+
+  // As a menu moves its bar: the old row back to normal, the next one in the bar colour.
+  void moveHighlight() {
+    for (int col = 4; col < 24; ++col) machine.video().setAttr(highlightRow, col, 0x07);
+    highlightRow = highlightRow == 17 ? 2 : highlightRow + 1;
+    for (int col = 4; col < 24; ++col) machine.video().setAttr(highlightRow, col, 0x70);
   }
 
   void cycleMode() {

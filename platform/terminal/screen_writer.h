@@ -1,0 +1,77 @@
+#pragma once
+// The bytes that bring the terminal from the frame it shows to the next one: only the cells
+// that changed, each as its code page 437 glyph in its DOS colours, then the text cursor;
+// one buffer per frame. The control strings come from terminfo, or from a test; no curses
+// in here. Curses' own refresh would end every update by resetting the attributes, which
+// costs about 20 bytes more than the cell itself.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/terminal/colours.h"
+#include "platform/terminal/frame.h"
+
+namespace platform::terminal {
+
+// The terminal's control strings (terminfo's cup, vpa, hpa, setaf, setab, sgr0, ...).
+struct TerminalControls {
+  std::function<std::string(int row, int col)> moveTo;  // 0-based
+  std::function<std::string(int row)> moveToRow;        // may be empty: moveTo is used
+  std::function<std::string(int col)> moveToColumn;     // may be empty
+  std::function<std::string(int colour)> foreground;    // may be empty without colour
+  std::function<std::string(int colour)> background;
+  std::function<std::string(int style)> cursorStyle;  // DECSCUSR (Ss); may be empty
+  std::string normal;                                 // sgr0
+  std::string bold;
+  std::string reverse;
+  std::string clear;
+  std::string cursorOn;   // cnorm
+  std::string cursorOff;  // civis
+  // Writing the terminal's last cell scrolls it (auto margins without the newline glitch).
+  bool lastCellScrolls = false;
+};
+
+struct CursorState {
+  bool visible = false;
+  int row = 0;
+  int col = 0;
+  CursorShape shape = CursorShape::Underline;
+};
+
+class ScreenWriter {
+ public:
+  ScreenWriter(TerminalControls controls, ColourDepth depth);
+
+  // The bytes from the frame last written to this one, in a terminal of this size.
+  std::string update(const Frame& frame, const CursorState& cursor, int terminalRows,
+                     int terminalCols);
+  // Instead of the grid: the notice that the terminal is too small for rows x 80.
+  std::string tooSmallNotice(int rows, int terminalRows, int terminalCols);
+  // The terminal was cleared or changed by someone else: the next update draws it whole.
+  void invalidate();
+
+ private:
+  struct Style {
+    int foreground = 0;
+    int background = 0;
+    bool bold = false;
+    bool reverse = false;
+  };
+
+  void moveTo(std::string& out, int row, int col);
+  void setAttribute(std::string& out, std::uint8_t attr);
+  void writeCursor(std::string& out, const CursorState& cursor);
+
+  TerminalControls controls_;
+  ColourDepth depth_;
+  std::array<Style, 256> styles_{};
+  Frame shown_;
+  std::optional<std::uint8_t> attr_;  // the attribute the terminal is in, if known
+  int row_ = -1;                      // where the terminal's cursor is, -1 unknown
+  int col_ = -1;
+  std::optional<bool> cursorVisible_;
+  std::optional<CursorShape> cursorShape_;
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,126 @@
+#pragma once
+// A program run in a pseudo-terminal of our own, for the end-to-end tests and benchmarks:
+// bytes typed in, everything it writes kept, the terminal's line settings readable after
+// it ends. Header-only, test code.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::terminal::testing {
+
+inline long long nowMs() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+}
+
+class PtyProgram {
+ public:
+  // Runs argv[0] with these variables added to the environment, in a rows x cols terminal.
+  PtyProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+             int rows = 25, int cols = 80) {
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      for (const std::string& variable : env) putenv(const_cast<char*>(variable.c_str()));
+      std::vector<char*> args;
+      for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+      args.push_back(nullptr);
+      execv(args[0], args.data());
+      _exit(127);
+    }
+  }
+  ~PtyProgram() {
+    if (pid_ > 0 && !status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  bool started() const { return pid_ > 0 && master_ >= 0; }
+  pid_t pid() const { return pid_; }
+  const std::string& output() const { return output_; }
+
+  void type(const std::string& bytes) {
+    if (write(master_, bytes.data(), bytes.size()) < 0) output_ += "<write failed>";
+  }
+  void resize(int rows, int cols) {
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+
+  // Reads until the output from offset `from` on holds text; false after the timeout.
+  bool waitFor(const std::string& text, std::size_t from = 0, int timeoutMs = 5000) {
+    const long long end = nowMs() + timeoutMs;
+    while (output_.find(text, from) == std::string::npos) {
+      if (!readSome(static_cast<int>(end - nowMs()))) return false;
+    }
+    return true;
+  }
+  // Reads until nothing has come for quietMs; returns what came.
+  std::string readUntilQuiet(int quietMs, int timeoutMs = 5000) {
+    const std::size_t from = output_.size();
+    const long long end = nowMs() + timeoutMs;
+    while (nowMs() < end && readSome(quietMs)) {
+    }
+    return output_.substr(from);
+  }
+
+  // The wait status once the program has ended, reading its last output meanwhile.
+  std::optional<int> waitExit(int timeoutMs = 5000) {
+    const long long end = nowMs() + timeoutMs;
+    while (!status_ && nowMs() < end) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+      } else {
+        readSome(20);
+      }
+    }
+    while (readSome(0)) {
+    }
+    return status_;
+  }
+
+  // The line settings of the terminal as the program left them.
+  termios modes() const {
+    termios modes{};
+    tcgetattr(master_, &modes);
+    return modes;
+  }
+
+ private:
+  bool readSome(int timeoutMs) {
+    pollfd ready{master_, POLLIN, 0};
+    if (poll(&ready, 1, timeoutMs < 0 ? 0 : timeoutMs) <= 0 || !(ready.revents & POLLIN)) {
+      return false;
+    }
+    char buffer[8192];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::string output_;
+  std::optional<int> status_;
+};
+
+}  // namespace platform::terminal::testing

@@ -1,0 +1,155 @@
+// The probe program in a pseudo-terminal of our own: every way out gives the terminal back,
+// the hand-over keeps the screen, and small changes cost few bytes.
+
+#include <gtest/gtest.h>
+
+#include "platform/terminal/tests/pty_program.h"
+
+namespace platform::terminal::testing {
+namespace {
+
+const std::string kProbe = VELLICOR_BINARY_DIR "/platform/terminal/terminal_probe";
+constexpr char kMouseOff[] = "\033[?1000l";
+constexpr char kNormalScreen[] = "\033[?1049l";  // xterm's rmcup
+
+std::vector<std::string> probeEnvironment(const char* term = "xterm-256color") {
+  return {std::string("TERM=") + term, "LC_ALL=C.UTF-8", "VELLICOR_SOUND=on",
+          "VELLICOR_HOME=" + std::string(::testing::TempDir()) + "vellicor-pty-home"};
+}
+
+struct ProbeInPty : ::testing::Test {
+  PtyProgram probe{{kProbe, "first"}, probeEnvironment()};
+  void SetUp() override {
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.waitFor("probe [first]")) << probe.output().size() << " bytes";
+    probe.readUntilQuiet(50);
+  }
+  void expectTerminalGivenBack(std::size_t from) {
+    const termios modes = probe.modes();
+    EXPECT_TRUE(modes.c_lflag & ICANON);
+    EXPECT_TRUE(modes.c_lflag & ECHO);
+    EXPECT_TRUE(modes.c_lflag & ISIG);
+    EXPECT_TRUE(modes.c_oflag & OPOST);
+    const std::string after = probe.output().substr(from);
+    EXPECT_NE(after.find(kMouseOff), std::string::npos);
+    EXPECT_NE(after.find(kNormalScreen), std::string::npos);
+    EXPECT_NE(after.find("\033[?25h"), std::string::npos);  // cursor visible
+  }
+};
+
+struct WayOut {
+  const char* name;
+  const char* typed;  // or a signal
+  int signal;
+  bool exits;  // true: exit code; false: ended by the signal
+  int result;
+};
+
+const WayOut kWaysOut[] = {
+    {"quit", "q", 0, true, 0},
+    {"exit_code", "e", 0, true, 3},
+    {"ctrl_c", "\003", 0, true, 130},
+    {"sigterm", "", SIGTERM, false, SIGTERM},
+    {"sigint", "", SIGINT, false, SIGINT},
+    {"sighup", "", SIGHUP, false, SIGHUP},
+    {"sigquit", "", SIGQUIT, false, SIGQUIT},
+    {"crash_abort", "!", 0, false, SIGABRT},
+    {"crash_segv", "", SIGSEGV, false, SIGSEGV},
+};
+
+TEST_F(ProbeInPty, EveryWayOutGivesTheTerminalBack) {
+  for (const WayOut& way : kWaysOut) {
+    SCOPED_TRACE(way.name);
+    PtyProgram run{{kProbe, "again"}, probeEnvironment()};
+    ASSERT_TRUE(run.waitFor("probe [again]"));
+    const std::size_t from = run.output().size();
+    if (way.signal) {
+      kill(run.pid(), way.signal);
+    } else {
+      run.type(way.typed);
+    }
+    const std::optional<int> status = run.waitExit();
+    ASSERT_TRUE(status);
+    if (way.exits) {
+      ASSERT_TRUE(WIFEXITED(*status));
+      EXPECT_EQ(WEXITSTATUS(*status), way.result);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(*status));
+      EXPECT_EQ(WTERMSIG(*status), way.result);
+    }
+    const termios modes = run.modes();
+    EXPECT_TRUE(modes.c_lflag & ICANON);
+    EXPECT_TRUE(modes.c_lflag & ECHO);
+    const std::string after = run.output().substr(from);
+    EXPECT_NE(after.find(kMouseOff), std::string::npos);
+    EXPECT_NE(after.find(kNormalScreen), std::string::npos);
+  }
+}
+
+TEST_F(ProbeInPty, HandOverKeepsTheAlternateScreen) {
+  const std::size_t from = probe.output().size();
+  probe.type("h");
+  ASSERT_TRUE(probe.waitFor("probe [] pid " + std::to_string(probe.pid()), from));
+  const std::string between = probe.output().substr(from);
+  EXPECT_EQ(between.find(kNormalScreen), std::string::npos);
+  EXPECT_NE(between.find(kMouseOff), std::string::npos);
+  probe.readUntilQuiet(50);
+  const std::size_t before = probe.output().size();
+  probe.type("q");
+  const std::optional<int> status = probe.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  expectTerminalGivenBack(before);
+}
+
+TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
+  probe.type("f");
+  const std::string full = probe.readUntilQuiet(100);
+  EXPECT_GE(full.size(), 80u * 25);
+  probe.type("x");
+  const std::string one = probe.readUntilQuiet(100);
+  EXPECT_NE(one.find('A'), std::string::npos);
+  EXPECT_GT(one.size(), 0u);
+  EXPECT_LE(one.size(), 40u) << one;
+  probe.type("g");
+  const std::string highlight = probe.readUntilQuiet(100);
+  EXPECT_LE(highlight.size(), 160u) << highlight;
+}
+
+TEST_F(ProbeInPty, BellAndCursorShape) {
+  std::size_t from = probe.output().size();
+  probe.type("b");
+  probe.readUntilQuiet(100);
+  EXPECT_NE(probe.output().find('\a', from), std::string::npos);
+  from = probe.output().size();
+  probe.type("c");
+  EXPECT_TRUE(probe.waitFor("\033[1 q", from));  // a blinking block
+  from = probe.output().size();
+  probe.type("q");
+  ASSERT_TRUE(probe.waitExit());
+  EXPECT_NE(probe.output().find("\033[2 q", from), std::string::npos);  // the entry's Se
+}
+
+TEST_F(ProbeInPty, SmallTerminalShowsANoticeUntilEnlarged) {
+  std::size_t from = probe.output().size();
+  probe.resize(20, 70);
+  ASSERT_TRUE(probe.waitFor("Enlarge it to 80 x 25", from));
+  from = probe.output().size();
+  probe.resize(30, 100);
+  ASSERT_TRUE(probe.waitFor("probe [first]", from));
+  from = probe.output().size();
+  probe.type("l");  // 43 rows on a terminal of 30
+  ASSERT_TRUE(probe.waitFor("Enlarge it to 80 x 43", from));
+}
+
+TEST(ProbeStart, UnknownTerminalTypeIsReported) {
+  PtyProgram run{{kProbe}, probeEnvironment("no-such-terminal")};
+  const std::optional<int> status = run.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 2);
+  EXPECT_NE(run.output().find("cannot use the terminal type \"no-such-terminal\""),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::terminal::testing
