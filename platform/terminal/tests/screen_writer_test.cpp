@@ -95,7 +95,10 @@ TEST_F(WriterTest, NoticeWhileTooSmallThenTheWholeGridAgain) {
   update();
   const std::string notice = writer.tooSmallNotice(25, 20, 70);
   EXPECT_NE(notice.find("Enlarge it to 80 x 25 to go on."), std::string::npos);
-  EXPECT_EQ(std::count(update().begin(), update().end(), ' '), 0);  // second update: nothing
+  const std::string back = update();
+  EXPECT_EQ(back.rfind(csi("m") + csi("H") + csi("2J"), 0), 0u);
+  EXPECT_GE(std::count(back.begin(), back.end(), ' '), 80 * 25);
+  EXPECT_NE(back.find(csi("?25h")), std::string::npos);  // the notice had hidden the cursor
 }
 
 TEST_F(WriterTest, InvalidateRedrawsEverything) {
