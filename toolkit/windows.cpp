@@ -44,11 +44,13 @@ constexpr int kTimerClock = 1193182;  // the timer's input clock, Hz
 constexpr int kSweepStartDivisor = 800;
 constexpr int kSweepDivisorStep = 100;
 constexpr int kShortToneDivisor = 880;
-// The pacing of the animation in real time: each half of a sweep step, and one of the
-// (51 - rows) row writes that come before each fill of a growing rectangle.
+// The pacing in real time: each half of a sweep step, one of the (51 - rows) row writes
+// that come before each fill of a growing rectangle, each tone of the closing sweep, and
+// the short tone of sound 2.
 constexpr Micros kSweepHalfPause = 10'000;
 constexpr Micros kRowWritePause = 400;
-constexpr int kSweepToneTicks = 1;
+constexpr Micros kCloseTone = 12'000;
+constexpr Micros kShortTone = 8'000;
 
 // 0-based, inclusive.
 struct Rect {
@@ -85,7 +87,7 @@ const ShadowSide* shadowSideOf(int magnitude) {
 void sweepStep(Opening& o) {
   o.divisor -= kSweepDivisorStep;
   if (o.sound == 1)
-    o.machine.tone(frequencyOfDivisor(o.divisor), kSweepToneTicks);
+    o.machine.toneFor(frequencyOfDivisor(o.divisor), kSweepHalfPause);
   else
     o.machine.pause(kSweepHalfPause);
   o.machine.pause(kSweepHalfPause);
@@ -195,7 +197,7 @@ bool pushRecord(platform::Video& video, const Rect& s, bool flag, std::span<std:
 
 void playCloseSweep(platform::Machine& machine) {
   for (int divisor = 100; divisor <= 1000; divisor += 100) {
-    machine.tone(frequencyOfDivisor(divisor), kSweepToneTicks);
+    machine.toneFor(frequencyOfDivisor(divisor), kCloseTone);
   }
 }
 
@@ -234,7 +236,7 @@ void OPENWIN(platform::Machine& machine, const std::string& title, int titlePos,
   drawRect(opening, window);
   if (shadow) drawShadow(machine.video(), window, *shadow);
   drawTitle(machine.video(), window, title, titlePos, titleAttr, frame);
-  if (sound == 2) machine.tone(frequencyOfDivisor(kShortToneDivisor), 1);
+  if (sound == 2) machine.toneFor(frequencyOfDivisor(kShortToneDivisor), kShortTone);
   if (sound == 3) machine.bell();
   if (animated && sound == 1) {
     while (opening.divisor >= 0) sweepStep(opening);

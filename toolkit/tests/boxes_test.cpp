@@ -242,7 +242,7 @@ TEST(ErrbeepTest, PlaysThreeOneTickTones) {
   toolkit::ERRBEEP(pc.machine);
   const std::vector<std::pair<int, int>> expected = {{1000, 1}, {1500, 1}, {600, 1}};
   EXPECT_EQ(pc.frontEnd.tones, expected);
-  EXPECT_EQ(pc.frontEnd.time.now, 3 * platform::kTickMicros);
+  EXPECT_EQ(pc.frontEnd.time.now, 3 * platform::microsOfTick(1));
 }
 
 class WaitsecsTest : public ::testing::Test {
