@@ -51,15 +51,20 @@ PulldownEngine::PulldownEngine(platform::Machine& machine, MenuArrays& menus,
 void PulldownEngine::run(int startMenu, int& chosenMenu, int& chosenItem) {
   enter(startMenu, chosenItem);
   for (;;) {
-    if (!poll()) {
+    const bool input = poll();
+    // A button held still is one press, handled when it goes down or moves, not on every
+    // poll: so a key pressed while the button rests on the open title keeps what it did.
+    const bool newPress = buttons_ != 0 && (releases_ > 0 || buttons_ != lastButtons_ ||
+                                            mouseRow_ != lastRow_ || mouseColumn_ != lastColumn_);
+    lastButtons_ = buttons_;
+    lastRow_ = mouseRow_;
+    lastColumn_ = mouseColumn_;
+    if (!input || (!newPress && !key_ && releases_ == 0)) {
       machine_.waitForInput();
       continue;
     }
     entryButtons_.reset();
-    const bool onlyHeld = !key_ && releases_ == 0;
-    if (handlePress() || handleRelease() || (key_ && handleKey(*key_))) break;
-    // A button held still changes nothing until the next input comes.
-    if (onlyHeld) machine_.waitForInput();
+    if ((newPress && handlePress()) || handleRelease() || (key_ && handleKey(*key_))) break;
   }
   finish(chosenMenu, chosenItem);
 }

@@ -131,6 +131,9 @@ class PulldownEngine {
   int mouseRow_ = 0;
   int mouseColumn_ = 0;
   int releases_ = 0;
+  int lastButtons_ = 0;  // the buttons and position of the poll before
+  int lastRow_ = 0;
+  int lastColumn_ = 0;
   std::optional<int> entryButtons_;  // buttons down at entry, used by the first poll
   int entryRow_ = 0;
   int entryColumn_ = 0;
