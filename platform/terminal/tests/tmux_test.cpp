@@ -1,0 +1,154 @@
+// The probe (and peruso) under tmux: real escape sequences in, the screen read back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "platform/terminal/tests/tmux_session.h"
+
+namespace platform::terminal::testing {
+namespace {
+
+const std::string kProbe = VELLICOR_BINARY_DIR "/platform/terminal/terminal_probe";
+const std::string kPeruso = VELLICOR_BINARY_DIR "/peruso/peruso";
+
+// The probe, then what the terminal looks like after it: its exit code and line settings.
+std::string probeCommand(const std::string& term) {
+  return "env TERM=" + term + " LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
+         "vellicor-tmux-home " + kProbe + " first; echo ENDED $?; stty -a; sleep 60";
+}
+
+class ProbeUnderTmux : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    session_ = std::make_unique<TmuxSession>(probeCommand(GetParam()));
+    ASSERT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
+  }
+  // The probe's log of keys (scan code and character in hex), Alt and mouse changes.
+  bool logShows(const std::string& text) { return session_->waitForRow(19, text); }
+
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_P(ProbeUnderTmux, AllGlyphsShowAsTheirPictures) {
+  for (int row = 0; row < 16; ++row) {
+    std::string expected;
+    for (int col = 0; col < 16; ++col) {
+      appendUtf8(expected, cp437Glyph(static_cast<std::uint8_t>(row * 16 + col)));
+      expected += ' ';
+    }
+    while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+    EXPECT_EQ(session_->row(2 + row).substr(0, expected.size()), expected) << "row " << row;
+  }
+}
+
+TEST_P(ProbeUnderTmux, ExtendedKeysBecomeScanCodes) {
+  session_->sendKeys({"Up", "Down", "Left", "Right", "Home", "End", "PPage"});
+  EXPECT_TRUE(logShows("4800 5000 4B00 4D00 4700 4F00 4900")) << session_->row(19);
+  session_->sendKeys({"NPage", "IC", "DC", "F1", "F5", "F11", "F12"});
+  EXPECT_TRUE(logShows("5100 5200 5300 3B00 3F00 8500 8600")) << session_->row(19);
+  session_->sendKeys({"C-Left", "C-Right", "BTab", "Enter", "BSpace", "Tab", "z"});
+  EXPECT_TRUE(logShows("7300 7400 0F00 1C0D 0E08 0F09 2C7A")) << session_->row(19);
+  session_->sendKeys({"Escape"});
+  EXPECT_TRUE(logShows("7400 0F00 1C0D 0E08 0F09 2C7A 011B")) << session_->row(19);
+}
+
+TEST_P(ProbeUnderTmux, AltLetterIsAltHeldThenTheLetterAndF10TapsAlt) {
+  session_->sendKeys({"M-s"});
+  EXPECT_TRUE(logShows("Alt+ 1F73 Alt-")) << session_->row(19);
+  session_->sendKeys({"F10"});
+  EXPECT_TRUE(logShows("Alt+ 1F73 Alt- Alt+ Alt-")) << session_->row(19);
+}
+
+TEST_P(ProbeUnderTmux, MouseClickAndDragReachTheDriver) {
+  session_->sendBytes("\033[<0;10;5M\033[<0;10;5m");
+  EXPECT_TRUE(logShows("M4,9,1 M4,9,0")) << session_->row(19);
+  session_->sendBytes("\033[<2;30;8M\033[<34;35;9M");  // right button down, dragged
+  EXPECT_TRUE(session_->waitForRow(20, "mouse r8 c34 b2")) << session_->row(20);
+  session_->sendBytes("\033[<2;35;9m");
+  EXPECT_TRUE(session_->waitForRow(20, "mouse r8 c34 b0")) << session_->row(20);
+}
+
+TEST_P(ProbeUnderTmux, SmallWindowShowsANoticeUntilEnlarged) {
+  session_->tmux("resize-window -x 70 -y 20");
+  EXPECT_TRUE(session_->waitFor("Enlarge it to 80 x 25 to go on.")) << session_->screen();
+  session_->tmux("resize-window -x 80 -y 25");
+  EXPECT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
+  EXPECT_EQ(session_->screen().find("Enlarge"), std::string::npos);
+}
+
+TEST_P(ProbeUnderTmux, TerminalIsSaneAfterSigterm) {
+  EXPECT_EQ(session_->display("#{alternate_on}#{mouse_button_flag}#{mouse_sgr_flag}"), "111");
+  const std::string title = session_->row(0);
+  const int pid = std::atoi(title.substr(title.find("pid ") + 4).c_str());
+  ASSERT_GT(pid, 0) << title;
+  kill(pid, SIGTERM);
+  ASSERT_TRUE(session_->waitFor("ENDED 143")) << session_->screen();
+  const std::string after = session_->screen();
+  ASSERT_NE(after.find("icanon"), std::string::npos) << after;  // stty -a has printed
+  EXPECT_EQ(after.find("-icanon"), std::string::npos) << after;
+  EXPECT_EQ(after.find("-echo "), std::string::npos) << after;
+  EXPECT_EQ(after.find("-isig"), std::string::npos) << after;
+  EXPECT_EQ(after.find("-opost"), std::string::npos) << after;
+  EXPECT_EQ(session_->display("#{alternate_on}#{mouse_any_flag}#{mouse_sgr_flag}#{cursor_flag}"),
+            "0001");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ProbeUnderTmux,
+                         ::testing::Values("tmux-256color", "xterm-256color"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(ColoursUnderTmux, DirectColourEntriesGetTheVgaPalette) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(probeCommand("xterm-direct"));
+  ASSERT_TRUE(session.waitFor("probe [first]"));
+  const std::string colours = session.screenWithColours();
+  EXPECT_NE(colours.find("38;2;255;255;85"), std::string::npos);  // yellow, 14
+  EXPECT_NE(colours.find("48;2;0;0;170"), std::string::npos);     // blue, 1
+  EXPECT_NE(colours.find("38;2;170;85;0"), std::string::npos);    // brown, 6
+}
+
+TEST(ColoursUnderTmux, XtermPaletteEntriesOnA256ColourTerminal) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(probeCommand("tmux-256color"));
+  ASSERT_TRUE(session.waitFor("probe [first]"));
+  const std::string colours = session.screenWithColours();
+  EXPECT_NE(colours.find("38;5;227"), std::string::npos);
+  EXPECT_NE(colours.find("48;5;19"), std::string::npos);
+}
+
+TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  const std::string file = ::testing::TempDir() + "vellicor-peruso-lines.txt";
+  {
+    FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(out);
+    for (int i = 1; i <= 200; ++i) std::fprintf(out, "line number %03d\n", i);
+    std::fclose(out);
+  }
+  TmuxSession session(
+      "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
+      "vellicor-tmux-home " + kPeruso + " " + file + "; echo ENDED $?; sleep 60");
+  ASSERT_TRUE(session.waitFor("line number 001")) << session.screen();
+  session.sendKeys({"PgDn"});
+  ASSERT_TRUE(session.waitFor("line number 030")) << session.screen();
+  session.sendKeys({"Down"});
+  session.sendKeys({"Up"});
+  session.sendKeys({"PgUp"});
+  ASSERT_TRUE(session.waitFor("line number 001")) << session.screen();
+  session.sendKeys({"Escape"});
+  EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
+  EXPECT_EQ(session.display("#{alternate_on}#{mouse_any_flag}"), "00");
+}
+
+}  // namespace
+}  // namespace platform::terminal::testing
