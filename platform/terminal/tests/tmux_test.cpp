@@ -138,13 +138,15 @@ TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
   TmuxSession session(
       "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
       "vellicor-tmux-home " + kPeruso + " " + file + "; echo ENDED $?; sleep 60");
-  ASSERT_TRUE(session.waitFor("line number 001")) << session.screen();
+  ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"PgDn"});
-  ASSERT_TRUE(session.waitFor("line number 030")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(0, "line number 025")) << session.screen();
   session.sendKeys({"Down"});
+  EXPECT_TRUE(session.waitForRow(0, "line number 026")) << session.screen();
   session.sendKeys({"Up"});
+  EXPECT_TRUE(session.waitForRow(0, "line number 025")) << session.screen();
   session.sendKeys({"PgUp"});
-  ASSERT_TRUE(session.waitFor("line number 001")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"Escape"});
   EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
   EXPECT_EQ(session.display("#{alternate_on}#{mouse_any_flag}"), "00");
