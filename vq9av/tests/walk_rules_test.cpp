@@ -159,6 +159,18 @@ TEST_F(WalkRules, LzhLevelsOneAndTwoJoinDirectoryAndName) {
   EXPECT_EQ(w.endStatus, kStatusNotArchive);
 }
 
+TEST_F(WalkRules, LzhLevelTwoHeaderOf256BytesIsNoEndMarker) {
+  // 26 fixed bytes + a name header of 3 + 227 bytes: a size whose low byte is 0.
+  const Bytes wide = lzhLevel2({.name = ""}, 0, {{0x01, std::string(227, 'W')}});
+  ASSERT_EQ(wide[0], 0);
+  const Walk w =
+      walk("WIDE.LZH",
+           joined({lzhLevel0({.name = "A.TXT"}), wide, lzhLevel0({.name = "C.TXT"}), Bytes{0}}));
+  ASSERT_EQ(w.entries.size(), 3u);
+  EXPECT_EQ(w.entries[1].nameLength, 227);
+  EXPECT_EQ(w.entries[2].fullName, "C.TXT");
+}
+
 TEST_F(WalkRules, LzhLevelZeroCrcOnlyWhenNothingFollowsIt) {
   Bytes header = lzhLevel0({.name = "A.TXT", .compressed = 0});
   header[0] += 3;  // an extension area of 3 bytes after the CRC
