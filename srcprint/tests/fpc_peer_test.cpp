@@ -9,7 +9,7 @@
 
 #include "platform/tests/dos_temp_tree.h"
 #include "srcprint/srcprint.h"
-#include "srcprint/tests/console_fakes.h"
+#include "platform/tests/console_fakes.h"
 
 namespace {
 

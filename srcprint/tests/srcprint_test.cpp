@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/tests/dos_temp_tree.h"
-#include "srcprint/tests/console_fakes.h"
+#include "platform/tests/console_fakes.h"
 
 namespace {
 
