@@ -120,7 +120,9 @@ void expectAgrees(const Listed& walked, const NativeEntry& native, bool sizesAnd
   EXPECT_EQ(walked.originalSize, native.original) << where;
   if (sizesAndCrc) {
     EXPECT_EQ(walked.compressedSize, native.compressed) << where;
-    if (native.crc) EXPECT_EQ(static_cast<std::uint32_t>(walked.crc), *native.crc) << where;
+    if (native.crc) {
+      EXPECT_EQ(static_cast<std::uint32_t>(walked.crc), *native.crc) << where;
+    }
   }
   EXPECT_EQ(native.twoDigitYear ? walked.year % 100 : walked.year, native.year) << where;
   EXPECT_EQ(walked.month, native.month) << where;
@@ -129,7 +131,9 @@ void expectAgrees(const Listed& walked, const NativeEntry& native, bool sizesAnd
     EXPECT_EQ(walked.hour, native.hour) << where;
     EXPECT_EQ(walked.minute, native.minute) << where;
   }
-  if (native.second) EXPECT_EQ(walked.second, *native.second) << where;
+  if (native.second) {
+    EXPECT_EQ(walked.second, *native.second) << where;
+  }
 }
 
 class NativeListings : public ::testing::TestWithParam<const char*> {
