@@ -16,7 +16,8 @@ class StdStreams {
   virtual void flush() = 0;
   // One line from standard input without its line end; nullopt at the end of input.
   virtual std::optional<std::string> readLine() = 0;
-  // One key from the terminal without echo; nullopt when there is no terminal to read.
+  // One key from the terminal without echo; nullopt when there is no terminal to read. An
+  // extended key (an escape sequence) reads as 0, as DOS gave it first.
   virtual std::optional<char> readKeyNoEcho() = 0;
   virtual bool outputIsTerminal() = 0;
 };
