@@ -20,15 +20,19 @@ void ScreenWriter::invalidate() {
   cursorShape_.reset();
 }
 
+// The shortest of the moves the terminal offers from where its cursor is.
 void ScreenWriter::moveTo(std::string& out, int row, int col) {
   if (row == row_ && col == col_) return;
-  if (row == row_ && controls_.moveToColumn) {
-    out += controls_.moveToColumn(col);
-  } else if (col == col_ && controls_.moveToRow) {
-    out += controls_.moveToRow(row);
-  } else {
-    out += controls_.moveTo(row, col);
-  }
+  std::string best = controls_.moveTo(row, col);
+  auto consider = [&best](std::string candidate) {
+    if (candidate.size() < best.size()) best = std::move(candidate);
+  };
+  const bool knownRow = row_ >= 0;
+  if (knownRow && row == row_ && controls_.moveToColumn) consider(controls_.moveToColumn(col));
+  if (knownRow && col == 0 && row == row_) consider("\r");
+  if (col_ >= 0 && col == col_ && controls_.moveToRow) consider(controls_.moveToRow(row));
+  if (knownRow && col == 0 && controls_.moveToRow) consider("\r" + controls_.moveToRow(row));
+  out += best;
   row_ = row;
   col_ = col;
 }

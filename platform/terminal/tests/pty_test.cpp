@@ -108,11 +108,16 @@ TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
   EXPECT_GE(full.size(), 80u * 25);
   probe.type("x");
   const std::string one = probe.readUntilQuiet(100);
-  EXPECT_NE(one.find('A'), std::string::npos);
-  EXPECT_GT(one.size(), 0u);
+  EXPECT_NE(one.find("\033[24;41H"), std::string::npos) << one;  // a move, colours, the glyph
+  EXPECT_NE(one.find("A"), std::string::npos) << one;
   EXPECT_LE(one.size(), 40u) << one;
-  probe.type("g");
+  probe.type("x");
+  const std::string again = probe.readUntilQuiet(100);
+  EXPECT_NE(again.find("B"), std::string::npos) << again;
+  EXPECT_LE(again.size(), 40u) << again;
+  probe.type("g");  // 20 cells back to normal, 20 in the bar colour
   const std::string highlight = probe.readUntilQuiet(100);
+  EXPECT_NE(highlight.find("\033[48;5;248m"), std::string::npos) << highlight;
   EXPECT_LE(highlight.size(), 160u) << highlight;
 }
 

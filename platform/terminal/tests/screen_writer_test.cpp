@@ -48,14 +48,15 @@ TEST_F(WriterTest, FirstUpdateClearsAndDrawsEveryCell) {
 TEST_F(WriterTest, OneChangedCellIsAMoveItsColoursItsGlyphAndTheCursor) {
   update();
   video.setCell(23, 40, {'A', 0x1E});
-  EXPECT_EQ(update(), csi("24;41H") + csi("38;5;227m") + csi("48;5;19m") + "A" + csi("22;1H"));
+  // Back to the cursor at the start of row 22: a carriage return and a row move are shortest.
+  EXPECT_EQ(update(), csi("24;41H") + csi("38;5;227m") + csi("48;5;19m") + "A" + "\r" + csi("22d"));
 }
 
 TEST_F(WriterTest, NeighboursInOneColourNeedNoMoveAndNoColour) {
   update();
   for (int col = 10; col < 13; ++col) video.setCell(5, col, {'x', 0x07});
   video.setCell(5, 20, {0x01, 0x07});  // a smiley, never the control byte
-  EXPECT_EQ(update(), csi("6;11H") + "xxx" + csi("21G") + "\u263a" + csi("22;1H"));
+  EXPECT_EQ(update(), csi("6;11H") + "xxx" + csi("21G") + "\u263a" + "\r" + csi("22d"));
 }
 
 TEST_F(WriterTest, EndingBoldTakesTheReset) {

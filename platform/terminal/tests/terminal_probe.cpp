@@ -1,10 +1,11 @@
 // terminal_probe: a small full-screen program for the terminal front-end's end-to-end tests
 // and benchmarks. It shows all 256 glyphs, the 128 colour pairs, the last keys with their
 // scan codes, the Alt flag and the mouse, and acts on a few keys:
-//   q quit   e exit with code 3   h hand over to itself   x change one cell
+//   q quit   e exit with code 3   h hand over to itself   x change one cell (and its colours)
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
+// With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
 
 #include <unistd.h>
 
@@ -118,11 +119,16 @@ struct Probe {
         break;
       case 'x': {
         const platform::Cell cell = video.cell(23, 40);
-        video.setCell(23, 40, {static_cast<std::uint8_t>(cell.ch == 'A' ? 'B' : 'A'), 0x1E});
+        // Each time other colours too, so the change costs what a real one does.
+        video.setCell(23, 40,
+                      cell.ch == 'A' ? platform::Cell{'B', 0x4F} : platform::Cell{'A', 0x1E});
         break;
       }
       case 'f':
         changeScreen();
+        break;
+      case 'g':
+        moveHighlight();
         break;
       case 'c':
         video.setCursorShape(video.cursorShape() == platform::CursorShape::Block
@@ -157,7 +163,12 @@ struct Probe {
     drawStatic();
     for (;;) {
       if (fill == 0) drawStatus();
-      machine.waitForInput();
+      if (tail.find("clock") != std::string::npos) {
+        text(machine, 22, 0, "time " + machine.clock().timeText());
+        machine.waitForInputOrTick();
+      } else {
+        machine.waitForInput();
+      }
       const bool alt = machine.keyboard().flags() & platform::kAltHeld;
       if (alt != altShown) note(alt ? "Alt+" : "Alt-");
       altShown = alt;
