@@ -65,8 +65,8 @@ TEST_F(WriterTest, EndingBoldTakesTheReset) {
   video.setCell(0, 0, {'B', 0x0F});  // bright white: bold, the colours as they were
   video.setCell(0, 1, {'n', 0x07});
   EXPECT_EQ(eight.update(composeFrame(video, mouse), cursor, 25, 80),
-            csi("1d") + csi("1m") + "B" + csi("m") + csi("38;5;7m") + csi("48;5;0m") + "n" +
-                csi("22;1H"));
+            csi("1d") + csi("1m") + "B" + csi("m") + csi("38;5;7m") + csi("48;5;0m") + "n" + "\r" +
+                csi("22d"));
 }
 
 TEST_F(WriterTest, CursorHiddenShownAndShaped) {
