@@ -60,6 +60,7 @@ class TerminalFrontEnd : public FrontEnd {
   std::uint64_t shownGeneration_ = ~0ull;
   int shownPointer_ = -2;
   bool screenValid_ = false;
+  int noticeShown_ = 0;  // the size the too-small notice was written for, 0 none
 };
 
 void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) {
@@ -88,6 +89,7 @@ void TerminalFrontEnd::actOnSignals() {
     session_->resize();
     writer_.invalidate();
     screenValid_ = false;
+    noticeShown_ = 0;
   }
 }
 
@@ -98,8 +100,13 @@ void TerminalFrontEnd::present(Machine& machine) {
   if (screenValid_ && video.generation() == shownGeneration_ && pointer == shownPointer_) return;
   const int height = session_->height(), width = session_->width();
   if (height < video.rows() || width < Video::kColumns) {
-    session_->write(writer_.tooSmallNotice(video.rows(), height, width));
+    // Once per size: a ticking clock behind it must not make the notice flicker.
+    const int notice = (video.rows() * 1000 + height) * 1000 + width;
+    if (notice != noticeShown_)
+      session_->write(writer_.tooSmallNotice(video.rows(), height, width));
+    noticeShown_ = notice;
   } else {
+    noticeShown_ = 0;
     const CursorState cursor{video.cursorVisible() && video.cursorRow() < video.rows(),
                              video.cursorRow(), video.cursorCol(), video.cursorShape()};
     session_->write(writer_.update(composeFrame(video, mouse), cursor, height, width));

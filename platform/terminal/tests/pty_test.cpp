@@ -102,6 +102,30 @@ TEST_F(ProbeInPty, HandOverKeepsTheAlternateScreen) {
   expectTerminalGivenBack(before);
 }
 
+TEST_F(ProbeInPty, FailedHandOverTakesTheTerminalBack) {
+  const std::size_t from = probe.output().size();
+  probe.type("H");
+  ASSERT_TRUE(probe.waitFor("handover-failed-5", from));                   // access denied
+  EXPECT_NE(probe.output().find("\033[?1000h", from), std::string::npos);  // the mouse again
+  EXPECT_FALSE(probe.modes().c_lflag & ICANON);                            // raw again
+  probe.type("q");
+  const std::optional<int> status = probe.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+TEST_F(ProbeInPty, StopSignalGivesTheTerminalBackAndTakesItAgain) {
+  const std::size_t from = probe.output().size();
+  kill(probe.pid(), SIGTSTP);  // not stopped for real: nobody here could continue it
+  ASSERT_TRUE(probe.waitFor("probe [first]", from));
+  const std::string between = probe.output().substr(from);
+  EXPECT_NE(between.find(kMouseOff), std::string::npos);
+  EXPECT_NE(between.find(kNormalScreen), std::string::npos);
+  EXPECT_LT(between.find(kNormalScreen), between.find("\033[?1049h"));
+  probe.type("z");
+  EXPECT_TRUE(probe.waitFor("2C7A", from));
+}
+
 TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
   probe.type("f");
   const std::string full = probe.readUntilQuiet(100);

@@ -1,7 +1,8 @@
 // terminal_probe: a small full-screen program for the terminal front-end's end-to-end tests
 // and benchmarks. It shows all 256 glyphs, the 128 colour pairs, the last keys with their
 // scan codes, the Alt flag and the mouse, and acts on a few keys:
-//   q quit   e exit with code 3   h hand over to itself   x change one cell (and its colours)
+//   q quit   e exit with code 3   h hand over to itself   H hand over to a file that cannot run
+//     x change one cell (and its colours)
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
@@ -99,8 +100,8 @@ struct Probe {
     drawStatic();
   }
 
-  void handOver() {
-    std::string dosPath = "Z:" + self;
+  void handOver(const std::string& hostPath) {
+    std::string dosPath = "Z:" + hostPath;
     for (char& ch : dosPath) {
       if (ch == '/') ch = '\\';
     }
@@ -115,7 +116,10 @@ struct Probe {
       case 'e':
         machine.exit(3);
       case 'h':
-        handOver();
+        handOver(self);
+        break;
+      case 'H':
+        handOver("/etc/passwd");
         break;
       case 'x': {
         const platform::Cell cell = video.cell(23, 40);
