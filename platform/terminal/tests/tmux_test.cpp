@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, ProbeUnderTmux,
 
 TEST(ColoursUnderTmux, DirectColourEntriesGetTheVgaPalette) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (std::system("infocmp xterm-direct >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "no xterm-direct entry (Debian's ncurses-term has it)";
+  }
   TmuxSession session(probeCommand("xterm-direct"));
   ASSERT_TRUE(session.waitFor("probe [first]"));
   const std::string colours = session.screenWithColours();
