@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/tests/console_fakes.h"
 #include "platform/tests/dos_temp_tree.h"
 #include "srcprint/srcprint.h"
-#include "platform/tests/console_fakes.h"
 
 namespace {
 
@@ -72,8 +72,10 @@ TEST_P(FpcPeerTest, EveryIncludeExpandedAndPagesOf55Lines) {
   EXPECT_GT(pages, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, FpcPeerTest,
-                         ::testing::Values(Unit{"packages/winunits-jedi/src/jwalm.pas", 60},
-                                           Unit{"packages/rtl-extra/src/inc/matrix.pp", 18}));
+INSTANTIATE_TEST_SUITE_P(
+    Units, FpcPeerTest,
+    ::testing::Values(Unit{"jwalm", "packages/winunits-jedi/src/jwalm.pas", 60},
+                      Unit{"matrix", "packages/rtl-extra/src/inc/matrix.pp", 18}),
+    [](const ::testing::TestParamInfo<Unit>& info) { return std::string(info.param.name); });
 
 }  // namespace
