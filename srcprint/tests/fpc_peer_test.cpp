@@ -41,6 +41,7 @@ std::string runChecker(const std::string& folder, const std::string& main,
 }
 
 struct Unit {
+  const char* name;
   const char* path;  // below the fpc-source tree
   int minIncludes;   // expanded includes, nested ones counted
 };
