@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/dos_temp_tree.h"
 #include "platform/tests/console_fakes.h"
+#include "platform/tests/dos_temp_tree.h"
 
 namespace {
 
