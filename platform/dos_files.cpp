@@ -62,13 +62,16 @@ DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
   const int handle = freeHandle(handles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
   const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
-  const int fd = ::open(host->c_str(), flags | O_CLOEXEC);
+  const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return dosErrorOfErrno(errno);
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {  // DOS cannot open a directory
+  // Only regular files: DOS cannot open a directory, and a FIFO or a device on the host
+  // could block or never end.
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return DosError::AccessDenied;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   handles_[handle] = fd;
   return handle;
 }
@@ -90,9 +93,9 @@ DosResult<std::size_t> Dos::read(int handle, void* buffer, std::size_t count) {
   for (;;) {
     const ssize_t got = ::read(it->second, buffer, count);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return dosErrorOfErrno(errno) == DosError::DriveNotReady
-                                   ? DosError::DriveNotReady
-                                   : DosError::ReadFault;
+    if (errno != EINTR)
+      return dosErrorOfErrno(errno) == DosError::DriveNotReady ? DosError::DriveNotReady
+                                                               : DosError::ReadFault;
   }
 }
 
@@ -116,7 +119,7 @@ DosResult<std::size_t> Dos::write(int handle, const void* buffer, std::size_t co
 DosResult<std::int64_t> Dos::seek(int handle, std::int64_t offset, SeekOrigin origin) {
   auto it = handles_.find(handle);
   if (it == handles_.end()) return DosError::InvalidHandle;
-  const int whence = origin == SeekOrigin::Start ? SEEK_SET
+  const int whence = origin == SeekOrigin::Start     ? SEEK_SET
                      : origin == SeekOrigin::Current ? SEEK_CUR
                                                      : SEEK_END;
   const off_t at = ::lseek(it->second, static_cast<off_t>(offset), whence);

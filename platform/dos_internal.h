@@ -33,7 +33,7 @@ struct Dos::Search {
   std::string pattern;
   std::uint8_t mask = 0;
   FindDetail detail = FindDetail::Full;
-  bool driveRoot = false;        // DOS gives no "." and ".." in a drive's root
+  bool driveRoot = false;          // DOS gives no "." and ".." in a drive's root
   bool holdsKernelMounts = false;  // some entry of this folder is a kernel file system
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -46,6 +46,9 @@ std::vector<std::string> splitDosPath(const std::string& path);
 // The host name in hostDir that matches name: the exact name when it exists, else the
 // first entry equal without regard to case.
 std::optional<std::string> findComponent(const std::string& hostDir, const std::string& name);
+
+// The entry names of a host folder, read again only when the folder has changed.
+const std::vector<std::string>& folderNames(const std::string& hostDir);
 
 // DosError for a host errno.
 DosError dosErrorOfErrno(int error);

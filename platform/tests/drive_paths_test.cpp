@@ -64,4 +64,20 @@ TEST_F(DrivePathsTest, FilesReadAndSeekByHandle) {
             platform::DosError::AccessDenied);
 }
 
+TEST_F(DrivePathsTest, FifosAndDevicesAreRefusedAtOnceNotWaitedOn) {
+  platform::Dos dos = makeDos();
+  ASSERT_EQ(mkfifo((root_ + "/Docs/pipe").c_str(), 0644), 0);
+  EXPECT_EQ(dos.open("C:\\DOCS\\PIPE", platform::OpenMode::Read).error(),
+            platform::DosError::AccessDenied);
+  EXPECT_EQ(dos.open("Z:\\DEV\\ZERO", platform::OpenMode::Read).error(),
+            platform::DosError::AccessDenied);
+}
+
+TEST_F(DrivePathsTest, ANameCreatedJustAfterALookupIsFoundWithoutRegardToCase) {
+  platform::Dos dos = makeDos();
+  EXPECT_FALSE(dos.exists("C:\\DOCS\\NEW.TXT"));
+  std::ofstream(root_ + "/Docs/New.txt") << "y\n";
+  EXPECT_EQ(*dos.existingHostPath("C:\\DOCS\\NEW.TXT"), root_ + "/Docs/New.txt");
+}
+
 }  // namespace
