@@ -1,5 +1,6 @@
 #include "toolkit/program_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/text_file.h"
@@ -17,6 +18,7 @@ constexpr int kLightGrey = 7;
 constexpr std::int16_t kShowCursor = 1;
 constexpr std::int16_t kHideCursor = 2;
 constexpr std::int16_t kGetState = 3;
+constexpr platform::Micros kMicrosPerSecond = 1'000'000;
 
 // What the runtime reports when a file holds no line to read.
 constexpr std::string_view kInputPastEnd = "Input past end of file";
@@ -79,10 +81,16 @@ bool barActivated(platform::Machine& machine) {
 }
 
 void idleUntilActivated(console::Console& con) {
+  platform::Machine& machine = con.machine();
   for (;;) {
     SHOWCLOCK(con);
-    if (barActivated(con.machine())) return;
-    con.machine().waitForInputOrTick();
+    if (barActivated(machine)) return;
+    // Wake at the next clock tick, or sooner when the second changes before it, so that
+    // the clock on the screen turns with the system clock.
+    const platform::Micros now = machine.clock().sinceMidnight();
+    const platform::Micros toTick = platform::microsOfTick(platform::tickOfMicros(now) + 1) - now;
+    const platform::Micros toSecond = kMicrosPerSecond - now % kMicrosPerSecond;
+    machine.waitForInput(std::max<platform::Micros>(1, std::min(toTick, toSecond)));
   }
 }
 

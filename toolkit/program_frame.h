@@ -35,8 +35,9 @@ void redrawBar(console::Console& con, std::string_view barText);
 bool barActivated(platform::Machine& machine);
 
 // The idle loop: the status line rewritten and the flags and the mouse looked at on every
-// pass, until the bar is activated. Between passes the program sleeps until input comes or
-// the next clock tick, so the clock follows the system clock and idling costs nothing.
+// pass, until the bar is activated. Between passes the program sleeps until input comes,
+// the next clock tick or the next second, so the clock follows the system clock and idling
+// costs nothing.
 void idleUntilActivated(console::Console& con);
 
 // Typed-ahead keys discarded, then the engine, from menuNumber; menuNumber and itemNumber

@@ -1,0 +1,71 @@
+// vq9cl in a real terminal (tmux): Alt+letter, Enter and the mouse as a terminal sends them.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/terminal/tests/tmux_session.h"
+
+namespace {
+
+using platform::terminal::testing::TmuxSession;
+
+const std::string kVq9cl = VELLICOR_BINARY_DIR "/vq9cl/vq9cl";
+
+class Vq9clInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    if (!std::filesystem::exists(kVq9cl)) GTEST_SKIP() << "vq9cl is not built";
+    char pattern[] = "/tmp/vellicor-vq9cl-tmux-XXXXXX";
+    home_ = mkdtemp(pattern);
+    session_ = std::make_unique<TmuxSession>(
+        "env TERM=xterm-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + home_ + " " + kVq9cl +
+        "; echo ENDED $?; sleep 60");
+    ASSERT_TRUE(session_->waitFor("Version 3.10")) << session_->screen();
+  }
+  void TearDown() override {
+    session_.reset();
+    if (!home_.empty()) std::filesystem::remove_all(home_);
+  }
+
+  std::string home_;
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(Vq9clInTmux, AltEThenEnterRunsTheFirstConversion) {
+  session_->sendKeys({"M-e"});
+  ASSERT_TRUE(session_->waitForRow(2, "Inches - Millimeters")) << session_->screen();
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitForRow(3, "What is the amount?")) << session_->screen();
+  session_->sendKeys({"4", "Enter"});
+  EXPECT_TRUE(session_->waitForRow(4, "4 inches = 101.6 millimeters")) << session_->screen();
+}
+
+TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
+  // SGR mouse reports: press and release of the left button at column 45, row 1.
+  const std::string press = "\x1b[<0;45;1M";
+  const std::string release = "\x1b[<0;45;1m";
+  session_->sendBytes(press);
+  session_->sendBytes(release);
+  ASSERT_TRUE(session_->waitForRow(2, "Julian Calculator")) << session_->screen();
+  session_->sendBytes(press);
+  session_->sendBytes(release);
+  const long long end = platform::terminal::testing::nowMs() + 5000;
+  while (session_->row(2).find("Julian") != std::string::npos &&
+         platform::terminal::testing::nowMs() < end) {
+    usleep(10'000);
+  }
+  EXPECT_EQ(session_->row(2).find("Julian"), std::string::npos) << session_->screen();
+}
+
+TEST_F(Vq9clInTmux, ExitToDosEndsTheProgram) {
+  session_->sendKeys({"M-e"});
+  ASSERT_TRUE(session_->waitForRow(2, "Inches - Millimeters")) << session_->screen();
+  session_->sendKeys({"Left", "d"});
+  EXPECT_TRUE(session_->waitFor("ENDED 0")) << session_->screen();
+}
+
+}  // namespace
