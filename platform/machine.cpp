@@ -59,14 +59,17 @@ void Machine::exit(int code) { throw ProgramEnd{code, ""}; }
 
 DosError Machine::handOver(const std::string& dosPath) {
   // The loader's search: the name with ".EXE", then the bare name (host programs have none).
+  // A folder of that name is no program; one that the front-end cannot start leaves the
+  // next name to try.
+  DosError error = DosError::FileNotFound;
   for (const std::string& candidate : {dosPath + ".EXE", dosPath}) {
-    auto host = dos_.existingHostPath(candidate);
-    if (host && dos_.exists(candidate)) {
-      frontEnd_.handOver(*this, dosPath, *host);
-      return DosError::AccessDenied;  // the front-end could not start it
-    }
+    const auto host = dos_.existingHostPath(candidate);
+    const auto attributes = dos_.getAttributes(candidate);
+    if (!host || !attributes || (*attributes & kAttrDirectory)) continue;
+    frontEnd_.handOver(*this, dosPath, *host);
+    error = DosError::AccessDenied;  // the front-end could not start it
   }
-  return DosError::FileNotFound;
+  return error;
 }
 
 DosError Machine::runCommand(const std::string& commandLine) {

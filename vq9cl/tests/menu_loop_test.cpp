@@ -270,6 +270,17 @@ TEST_F(Vq9clRun, ARestartStartsAfreshOnTheFirstMenu) {
   EXPECT_EQ(attr(0, 1, 45), 112);
 }
 
+TEST_F(Vq9clRun, TenThousandRestartsLeaveTheProgramAsAtItsStart) {
+  std::string script;
+  for (int i = 0; i < 10'000; ++i) script += "key Alt+D\nkey l\ntype 1992\nkey Enter\nkey x\n";
+  script += "snap\nkey Alt+E\nkey Enter\ntype 1\nkey Enter\nsnap\nend\n";
+  const auto result = run(script);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(row(0, 1), kBar);
+  EXPECT_EQ(row(0, 5), std::string(80, ' '));
+  EXPECT_THAT(row(1, 5), HasSubstr("1 inches = 25.4 millimeters"));
+}
+
 TEST_F(Vq9clRun, TheClockOnTheStatusLineFollowsTheSystemClockWhileIdle) {
   options_.clock = "1992-01-01 11:59:58";
   run("snap\nwait 1s\nsnap\nwait 1s\nsnap\nend\n");
