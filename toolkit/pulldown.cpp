@@ -77,7 +77,8 @@ void PulldownEngine::enter(int startMenu, int chosenItemIn) {
     entryColumn_ = cellOfPixels(cx);
     entryRow_ = cellOfPixels(dx);
   }
-  ax = kPressCount, bx = 0;
+  ax = kPressCount;
+  bx = 0;
   mouse(ax, bx, cx, dx);
   releaseCount(0);
   releaseCount(1);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/terminal/tests/tmux_session.h"
@@ -59,6 +60,23 @@ TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
     usleep(10'000);
   }
   EXPECT_EQ(session_->row(2).find("Julian"), std::string::npos) << session_->screen();
+}
+
+TEST_F(Vq9clInTmux, ExitToMainExecsTheShellInPlaceOfTheProgram) {
+  // The main shell: a host program that tells its process number and stays.
+  const std::filesystem::path shell = std::filesystem::path(home_) / "drive_c/vqhome/vq910";
+  std::ofstream(shell) << "#!/bin/sh\necho HANDED $$\nsleep 60\n";
+  std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
+  const std::string panePid = session_->display("#{pane_pid}");
+  std::string pid = platform::terminal::testing::commandOutput("pgrep -P " + panePid + " -x vq9cl");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  ASSERT_FALSE(pid.empty());
+  session_->sendKeys({"M-e"});
+  ASSERT_TRUE(session_->waitForRow(2, "Inches - Millimeters")) << session_->screen();
+  session_->sendKeys({"Left", "m"});
+  // The same process, now the shell: the program was replaced, not ended.
+  EXPECT_TRUE(session_->waitFor("HANDED " + pid)) << session_->screen();
+  EXPECT_EQ(session_->screen().find("ENDED"), std::string::npos);
 }
 
 TEST_F(Vq9clInTmux, ExitToDosEndsTheProgram) {
