@@ -99,7 +99,8 @@ void PulldownEngine::enter(int startMenu, int chosenItemIn) {
 }
 
 // A title starts after every blank that a non-blank follows; its span is its letters and
-// one blank on each side (one fewer for a title that ends the text).
+// one blank on each side (one fewer for a title that ends the text). Titles past the
+// arrays' 10 menus are not taken, so a long bar can never index past them.
 void PulldownEngine::findTitles() {
   const std::string& bar = menus_.barText;
   titleCount_ = 0;
