@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
 tools/build.sh >/dev/null
-exec build/peruso/peruso README.md
+exec build/vq9cl/vq9cl "$@"
