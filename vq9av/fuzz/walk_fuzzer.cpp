@@ -18,6 +18,7 @@ const char* const kNames[] = {"F.ARC", "F.PAK", "F.LZH", "F.ZIP", "F.ZOO", "F.AR
 const std::string& scratchFolder() {
   static const std::string folder = [] {
     char pattern[] = "/tmp/vq9av-fuzz-XXXXXX";
+    std::atexit([] { std::system(("rm -rf '" + scratchFolder() + "'").c_str()); });
     return std::string(mkdtemp(pattern));
   }();
   return folder;
