@@ -19,5 +19,7 @@ for f in "$root"/vq9av/tests/fixtures/*.{ARC,PAK,LZH,ZIP,ZOO,ARJ}; do
   { printf "\\x$(printf %02x "${kindByte[$ext]}")"; cat "$f"; } > "$corpus/seed-$(basename "$f")"
 done
 cd "$build"
-UBSAN_OPTIONS=halt_on_error=1 ./vq9av/fuzz/vq9av_walk_fuzzer -max_total_time="$seconds" \
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR=$scratch UBSAN_OPTIONS=halt_on_error=1 ./vq9av/fuzz/vq9av_walk_fuzzer -max_total_time="$seconds" \
   -jobs="$jobs" -workers="$jobs" -max_len=16384 -timeout=5 -print_final_stats=1 "$corpus"

@@ -17,9 +17,11 @@ const char* const kNames[] = {"F.ARC", "F.PAK", "F.LZH", "F.ZIP", "F.ZOO", "F.AR
 
 const std::string& scratchFolder() {
   static const std::string folder = [] {
-    char pattern[] = "/tmp/vq9av-fuzz-XXXXXX";
-    std::atexit([] { std::system(("rm -rf '" + scratchFolder() + "'").c_str()); });
-    return std::string(mkdtemp(pattern));
+    // Under TMPDIR when it is set: libFuzzer ends without running exit handlers, so the
+    // script that runs it gives it a folder of its own and removes that afterwards.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp ? tmp : "/tmp") + "/vq9av-fuzz-XXXXXX";
+    return std::string(mkdtemp(pattern.data()));
   }();
   return folder;
 }
