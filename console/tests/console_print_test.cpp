@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "fake_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
 class ConsolePrint : public ::testing::Test {
  protected:
-  console_test::FakeMachine fake;
+  vellicor_testing::FakeMachine fake;
   console::Console con{fake.machine};
   const std::string full = std::string(40, 'x') + std::string(40, 'y');
 };
@@ -39,8 +39,8 @@ TEST_F(ConsolePrint, ControlBytesAreDrawnAsGlyphs) {
 TEST_F(ConsolePrint, WrapsAtColumnEighty) {
   con.locate(1, 75);
   con.print("abcdefghij");
-  EXPECT_EQ(fake.row(1), std::string(74, ' ') + "abcdef");
-  EXPECT_EQ(fake.row(2), "ghij");
+  EXPECT_EQ(fake.trimmedRow(1), std::string(74, ' ') + "abcdef");
+  EXPECT_EQ(fake.trimmedRow(2), "ghij");
   EXPECT_EQ(con.row(), 2);
   EXPECT_EQ(con.col(), 5);
 }
@@ -51,8 +51,8 @@ TEST_F(ConsolePrint, AFullRowEndedLeavesNoEmptyRow) {
   EXPECT_EQ(con.row(), 4);
   EXPECT_EQ(con.col(), 1);
   con.printLine("next");
-  EXPECT_EQ(fake.row(3), full);
-  EXPECT_EQ(fake.row(4), "next");
+  EXPECT_EQ(fake.trimmedRow(3), full);
+  EXPECT_EQ(fake.trimmedRow(4), "next");
   EXPECT_EQ(con.row(), 5);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ConsolePrint, AFullRowWithoutLineEndGoesOnAtTheNextRow) {
   EXPECT_EQ(con.row(), 4);
   EXPECT_EQ(con.col(), 1);
   con.print("z");
-  EXPECT_EQ(fake.row(4), "z");
+  EXPECT_EQ(fake.trimmedRow(4), "z");
   EXPECT_EQ(con.col(), 2);
 }
 
@@ -71,15 +71,15 @@ TEST_F(ConsolePrint, TheBottomRowFilledDoesNotScrollUntilMoreComes) {
   con.print("top");
   con.locate(25, 1);
   con.print(full);
-  EXPECT_EQ(fake.row(1), "top");
-  EXPECT_EQ(fake.row(25), full);
+  EXPECT_EQ(fake.trimmedRow(1), "top");
+  EXPECT_EQ(fake.trimmedRow(25), full);
   EXPECT_EQ(con.row(), 25);
   EXPECT_EQ(con.col(), 1);
   con.color(14, 1);
   con.print("b");
-  EXPECT_EQ(fake.row(1), "");
-  EXPECT_EQ(fake.row(24), full);
-  EXPECT_EQ(fake.row(25), "b");
+  EXPECT_EQ(fake.trimmedRow(1), "");
+  EXPECT_EQ(fake.trimmedRow(24), full);
+  EXPECT_EQ(fake.trimmedRow(25), "b");
   EXPECT_EQ(fake.cell(25, 2), (platform::Cell{' ', 0x1E}));  // opened in the current colours
 }
 
@@ -89,17 +89,17 @@ TEST_F(ConsolePrint, ALineEndOnTheBottomRowScrollsInTheCurrentColours) {
   con.color(14, 1);
   con.locate(25, 1);
   con.printLine("hi");
-  EXPECT_EQ(fake.row(1), "");
-  EXPECT_EQ(fake.row(24), "hi");
-  EXPECT_EQ(fake.row(25), "");
+  EXPECT_EQ(fake.trimmedRow(1), "");
+  EXPECT_EQ(fake.trimmedRow(24), "hi");
+  EXPECT_EQ(fake.trimmedRow(25), "");
   EXPECT_EQ(fake.cell(25, 1).attr, 0x1E);
   EXPECT_EQ(con.row(), 25);
   EXPECT_EQ(con.col(), 1);
   // A full bottom row ended scrolls once, not twice.
   con.locate(25, 1);
   con.printLine(full);
-  EXPECT_EQ(fake.row(23), "hi");
-  EXPECT_EQ(fake.row(24), full);
+  EXPECT_EQ(fake.trimmedRow(23), "hi");
+  EXPECT_EQ(fake.trimmedRow(24), full);
 }
 
 TEST_F(ConsolePrint, MovingTheCursorAfterAFullRowEndsTheWrap) {
@@ -107,32 +107,32 @@ TEST_F(ConsolePrint, MovingTheCursorAfterAFullRowEndsTheWrap) {
   con.print(full);
   con.locate(10, 5);
   con.printLine("a");
-  EXPECT_EQ(fake.row(10), "    a");
+  EXPECT_EQ(fake.trimmedRow(10), "    a");
   EXPECT_EQ(con.row(), 11);
   // A move by someone else (a direct video write) counts too.
   con.locate(3, 1);
   con.print(full);
   fake.machine.video().setCursor(15, 0);
   con.print("q");
-  EXPECT_EQ(fake.row(16), "q");
+  EXPECT_EQ(fake.trimmedRow(16), "q");
 }
 
 TEST_F(ConsolePrint, AnItemThatDoesNotFitStartsTheNextRow) {
   con.locate(1, 75);
   con.printItem("123456");  // exactly fits columns 75-80
-  EXPECT_EQ(fake.row(1), std::string(74, ' ') + "123456");
+  EXPECT_EQ(fake.trimmedRow(1), std::string(74, ' ') + "123456");
   con.locate(5, 75);
   con.printItem("1234567");
-  EXPECT_EQ(fake.row(5), "");
-  EXPECT_EQ(fake.row(6), "1234567");
+  EXPECT_EQ(fake.trimmedRow(5), "");
+  EXPECT_EQ(fake.trimmedRow(6), "1234567");
   con.locate(8, 1);
   con.printItem(std::string(85, 'w'));  // in column 1 it just wraps
-  EXPECT_EQ(fake.row(8), std::string(80, 'w'));
-  EXPECT_EQ(fake.row(9), "wwwww");
+  EXPECT_EQ(fake.trimmedRow(8), std::string(80, 'w'));
+  EXPECT_EQ(fake.trimmedRow(9), "wwwww");
   con.locate(12, 1);
   con.print(full);
   con.printItem("after");  // the filled row already went on to the next
-  EXPECT_EQ(fake.row(13), "after");
+  EXPECT_EQ(fake.trimmedRow(13), "after");
 }
 
 TEST_F(ConsolePrint, ClsBlanksInTheCurrentColoursAndHomesTheCursor) {
@@ -150,7 +150,7 @@ TEST_F(ConsolePrint, ScrollingFollowsTheScreenMode) {
   fake.machine.video().setMode(43);
   con.locate(43, 1);
   con.printLine("last");
-  EXPECT_EQ(fake.row(42), "last");
+  EXPECT_EQ(fake.trimmedRow(42), "last");
   EXPECT_EQ(con.row(), 43);
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/tests/console_fakes.h"
+#include "platform/testing/fake_machine.h"
 #include "platform/tests/dos_temp_tree.h"
 
 namespace {
@@ -29,7 +29,7 @@ class FileFindTest : public ::testing::Test {
     settings_.lpt1.path = tree_.path("LPT1.PRN");
   }
   int run(const std::string& tail) {
-    return consoletest::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
+    return vellicor_testing::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
       filefind::FILEFIND(machine, tail);
     });
   }
@@ -54,7 +54,7 @@ class FileFindTest : public ::testing::Test {
   dostest::TempTree tree_;   // C:
   dostest::TempTree other_;  // D:
   platform::Settings settings_;
-  consoletest::CapturedStreams streams_;
+  vellicor_testing::FakeStreams streams_;
 };
 
 TEST_F(FileFindTest, HeaderThenEveryMatchWithItsDate) {
@@ -258,16 +258,17 @@ TEST_F(FileFindTest, PathsLongerThanDosAllowed) {
 
 TEST_F(FileFindTest, TheStartDriveAndBreakStateComeBack) {
   bool checked = false;
-  const int code = consoletest::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
-    try {
-      filefind::FILEFIND(machine, "D:*.*");
-    } catch (const platform::ProgramEnd&) {
-      EXPECT_EQ(machine.dos().currentDrive(), 2);
-      EXPECT_FALSE(machine.dos().breakChecking());
-      checked = true;
-      throw;
-    }
-  });
+  const int code =
+      vellicor_testing::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
+        try {
+          filefind::FILEFIND(machine, "D:*.*");
+        } catch (const platform::ProgramEnd&) {
+          EXPECT_EQ(machine.dos().currentDrive(), 2);
+          EXPECT_FALSE(machine.dos().breakChecking());
+          checked = true;
+          throw;
+        }
+      });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(checked);
 }

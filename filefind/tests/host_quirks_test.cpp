@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "filefind/filefind.h"
-#include "platform/tests/console_fakes.h"
+#include "platform/testing/fake_machine.h"
 #include "platform/tests/dos_temp_tree.h"
 
 namespace {
@@ -27,8 +27,8 @@ constexpr int kCannotMount = 77;
   platform::Settings settings;
   settings.drives = tree.drives();
   settings.workingDirectory = tree.root();
-  consoletest::CapturedStreams streams;
-  const int code = consoletest::runOnMachine(
+  vellicor_testing::FakeStreams streams;
+  const int code = vellicor_testing::runOnMachine(
       settings, streams, [](platform::Machine& machine) { filefind::FILEFIND(machine, "*"); });
   const std::string& out = streams.output;
   _exit(write(fd, out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? code : 1);

@@ -5,7 +5,7 @@
 #include "peruso/peruso.h"
 #include "peruso/showfile.h"
 #include "peruso/tests/peruso_run.h"
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ class CloseWipeTest : public ::testing::Test {
       for (int c = 0; c < 80; ++c) pc.video().setCell(r, c, {'X', 0x4F});
     con.color(7, 0);
   }
-  toolkit_test::ScreenMachine pc;
+  vellicor_testing::FakeMachine pc;
   console::Console con{pc.machine};
 };
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/fake_machine.h"
+
 namespace platform {
 namespace {
 
-class TestTime : public TimeSource {
- public:
-  Micros monotonic() override { return now; }
-  Micros localNow() override { return now; }
-  Micros now = 0;
+// The tests' virtual clock, its local time the same count as its monotonic one.
+struct TestTime : vellicor_testing::VirtualTime {
+  TestTime() { localStart = 0; }
 };
 
 Micros at(CivilDate date, int h, int m, int s, Micros micros = 0) {

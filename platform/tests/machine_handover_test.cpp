@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/tests/console_fakes.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A front-end that notes every hand-over and, like a front-end that cannot start the
 // program, returns.
-class NotingFrontEnd : public consoletest::QuietFrontEnd {
+class NotingFrontEnd : public vellicor_testing::FakeFrontEnd {
  public:
   void handOver(platform::Machine&, const std::string& dosPath,
                 const std::string& hostPath) override {
@@ -40,7 +40,7 @@ class HandOver : public ::testing::Test {
 
   fs::path root_;
   NotingFrontEnd frontEnd_;
-  consoletest::CapturedStreams streams_;
+  vellicor_testing::FakeStreams streams_;
   std::unique_ptr<platform::Machine> machine_;
 };
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/console_fakes.h"
+#include "platform/testing/fake_machine.h"
 #include "platform/tests/dos_temp_tree.h"
 #include "srcprint/srcprint.h"
 
@@ -58,10 +58,10 @@ TEST_P(FpcPeerTest, EveryIncludeExpandedAndPagesOf55Lines) {
   settings.workingDirectory = file.parent_path().string();
   settings.lpt1.kind = platform::PrinterTarget::Kind::File;
   settings.lpt1.path = tree.path("LPT1.PRN");
-  consoletest::CapturedStreams streams;
-  const int code = consoletest::runOnMachine(settings, streams, [&](platform::Machine& machine) {
-    srcprint::SRCPRINT(machine, {file.filename().string()});
-  });
+  vellicor_testing::FakeStreams streams;
+  const int code = vellicor_testing::runOnMachine(
+      settings, streams,
+      [&](platform::Machine& machine) { srcprint::SRCPRINT(machine, {file.filename().string()}); });
   ASSERT_EQ(code, 0) << streams.output;
   int status = 0;
   const std::string report =

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/console_fakes.h"
+#include "platform/testing/fake_machine.h"
 #include "platform/tests/dos_temp_tree.h"
 
 namespace {
@@ -24,7 +24,7 @@ class SrcprintTest : public ::testing::Test {
     settings_.lpt1.path = tree_.path("LPT1.PRN");
   }
   int run(std::vector<std::string> parameters) {
-    return consoletest::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
+    return vellicor_testing::runOnMachine(settings_, streams_, [&](platform::Machine& machine) {
       srcprint::SRCPRINT(machine, parameters);
     });
   }
@@ -42,7 +42,7 @@ class SrcprintTest : public ::testing::Test {
 
   dostest::TempTree tree_;
   platform::Settings settings_;
-  consoletest::CapturedStreams streams_;
+  vellicor_testing::FakeStreams streams_;
 };
 
 TEST_F(SrcprintTest, PagesOf55LinesWithMarginsAndFinalFormFeed) {

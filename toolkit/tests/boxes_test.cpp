@@ -2,27 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
 using platform::Cell;
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
-void fillScreen(ScreenMachine& pc) {
+void fillScreen(FakeMachine& pc) {
   for (int r = 0; r < pc.video().rows(); ++r)
     for (int c = 0; c < 80; ++c) pc.video().setCell(r, c, {'.', 0x1E});
 }
 
 TEST(VidprintTest, AnEmptyTextWritesNothing) {
-  ScreenMachine pc;
+  FakeMachine pc;
   const auto generation = pc.video().generation();
   toolkit::VIDPRINT(pc.machine, "", 3, 3, 0x70);
   EXPECT_EQ(pc.video().generation(), generation);
 }
 
 TEST(VidprintTest, WritesCellsWithoutMovingTheCursor) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.video().setCursor(10, 10);
   toolkit::VIDPRINT(pc.machine, "Ab\xC4", 2, 5, 0x4F);
   EXPECT_EQ(pc.cell(2, 5), (Cell{'A', 0x4F}));
@@ -33,7 +33,7 @@ TEST(VidprintTest, WritesCellsWithoutMovingTheCursor) {
 }
 
 TEST(VidprintTest, RunsOnIntoTheNextRowAndStopsAtTheEndOfTheScreen) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::VIDPRINT(pc.machine, "xyz", 3, 79, 0x07);
   EXPECT_EQ(pc.cell(3, 80).ch, 'y');
   EXPECT_EQ(pc.cell(4, 1).ch, 'z');
@@ -43,14 +43,14 @@ TEST(VidprintTest, RunsOnIntoTheNextRowAndStopsAtTheEndOfTheScreen) {
 }
 
 TEST(VidprintTest, FollowsTheScreenHeight) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.video().setMode(50);
   toolkit::VIDPRINT(pc.machine, "deep", 50, 1, 0x07);
   EXPECT_EQ(pc.row(50).substr(0, 4), "deep");
 }
 
 TEST(DrawboxTest, StyleSixDrawsDoubleHorizontalsSingleVerticalsAndABlackShadowLeftAndBelow) {
-  ScreenMachine pc;
+  FakeMachine pc;
   fillScreen(pc);
   toolkit::DRAWBOX(pc.machine, 3, 10, 6, 20, 6, 14, 1, "");
   const std::uint8_t a = 0x1E;
@@ -81,7 +81,7 @@ struct StyleCase {
 class DrawboxStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(DrawboxStyleTest, UsesTheFrameCharactersOfItsStyle) {
-  ScreenMachine pc;
+  FakeMachine pc;
   const StyleCase& s = GetParam();
   toolkit::DRAWBOX(pc.machine, 2, 2, 5, 8, s.style, 0, 7, "");
   EXPECT_EQ(pc.cell(2, 2).ch, s.topLeft);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DrawboxStyleTest,
                                            StyleCase{8, 0xDA, 0xC0, 0xBF, 0xD9, 0xB3, 0xC4}));
 
 TEST(DrawboxTest, StyleZeroClearsTheRectangleOnly) {
-  ScreenMachine pc;
+  FakeMachine pc;
   fillScreen(pc);
   toolkit::DRAWBOX(pc.machine, 3, 5, 4, 9, 0, 7, 0, "ignored");
   EXPECT_EQ(pc.row(3).substr(0, 10), "....     .");
@@ -112,20 +112,20 @@ TEST(DrawboxTest, StyleZeroClearsTheRectangleOnly) {
 }
 
 TEST(DrawboxTest, TheTitleGoesOverTheTopLineThreeColumnsIn) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWBOX(pc.machine, 3, 15, 5, 65, 2, 14, 0, "[ SET DATE ]");
   EXPECT_EQ(pc.row(3).substr(14, 16), "\xD5\xCD\xCD[ SET DATE ]\xCD");
   EXPECT_EQ(pc.cell(3, 18).attr, 0x0E);
 }
 
 TEST(DrawboxTest, TheBackgroundIsMaskedButNotTheForeground) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWBOX(pc.machine, 2, 2, 4, 6, 1, 15, 9, "");
   EXPECT_EQ(pc.cell(2, 2).attr, 0x1F);
 }
 
 TEST(DrawsepTest, AHorizontalSeparatorReplacesTheVerticalFrameCharacters) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWBOX(pc.machine, 3, 10, 8, 20, 4, 0, 7, "");
   toolkit::DRAWSEP(pc.machine, 5, 10, 5, 20, 4, 0, 7);
   EXPECT_EQ(pc.cell(5, 10), (Cell{0xC3, 0x70}));
@@ -135,7 +135,7 @@ TEST(DrawsepTest, AHorizontalSeparatorReplacesTheVerticalFrameCharacters) {
 }
 
 TEST(DrawsepTest, AVerticalSeparatorRunsBetweenItsEnds) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWSEP(pc.machine, 3, 15, 7, 15, 6, 14, 1);
   EXPECT_EQ(pc.cell(3, 15), (Cell{0xD2, 0x1E}));
   for (int r = 4; r <= 6; ++r) EXPECT_EQ(pc.cell(r, 15), (Cell{0xBA, 0x1E}));
@@ -148,7 +148,7 @@ TEST(DrawsepTest, EveryStyleHasItsLineAndEnds) {
                                        {0xC4, 0xC3, 0xB4}, {0xBA, 0xCB, 0xCA}, {0xBA, 0xD2, 0xD0},
                                        {0xB3, 0xD1, 0xCF}, {0xB3, 0xC2, 0xC1}};
   for (int style = 1; style <= 8; ++style) {
-    ScreenMachine pc;
+    FakeMachine pc;
     const bool vertical = style > 4;
     toolkit::DRAWSEP(pc.machine, 5, 5, vertical ? 9 : 5, vertical ? 5 : 9, style, 7, 0);
     EXPECT_EQ(pc.cell(5, 5).ch, expected[style - 1][1]) << "style " << style;
@@ -175,7 +175,7 @@ struct PrintAtCase {
 class PrintAtTest : public ::testing::TestWithParam<PrintAtCase> {};
 
 TEST_P(PrintAtTest, StartsAtTheColumnOrCentresTheText) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   const std::string text = GetParam().text;
   toolkit::PRINTAT(con, 6, GetParam().col, 15, 4, text);
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, PrintAtTest,
                                            PrintAtCase{-60, "abcde", 58}));
 
 TEST(ScrollwinTest, ScrollsUpAndWritesTheOpenedBottomRowInTheFrameColours) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWBOX(pc.machine, 3, 10, 8, 30, 4, 0, 7, "");
   toolkit::VIDPRINT(pc.machine, "first", 4, 11, 0x07);
   toolkit::VIDPRINT(pc.machine, "second", 5, 11, 0x07);
@@ -217,7 +217,7 @@ TEST(ScrollwinTest, ScrollsUpAndWritesTheOpenedBottomRowInTheFrameColours) {
 }
 
 TEST(ScrollwinTest, ScrollsDownAndWritesTheOpenedTopRow) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::DRAWBOX(pc.machine, 3, 10, 8, 30, 1, 14, 1, "");
   toolkit::VIDPRINT(pc.machine, "first", 4, 11, 0x07);
   int top = 4, left = 11, bottom = 7, right = 29;
@@ -228,7 +228,7 @@ TEST(ScrollwinTest, ScrollsDownAndWritesTheOpenedTopRow) {
 }
 
 TEST(ScrollwinTest, AnotherDirectionOnlyMakesTheCornersZeroBased) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::VIDPRINT(pc.machine, "keep", 4, 11, 0x07);
   const auto before = pc.screen();
   int top = 4, left = 11, bottom = 7, right = 29;
@@ -238,7 +238,7 @@ TEST(ScrollwinTest, AnotherDirectionOnlyMakesTheCornersZeroBased) {
 }
 
 TEST(ErrbeepTest, PlaysThreeOneTickTones) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::ERRBEEP(pc.machine);
   const std::vector<std::pair<int, int>> expected = {{1000, 1}, {1500, 1}, {600, 1}};
   EXPECT_EQ(pc.frontEnd.tones, expected);
@@ -253,7 +253,7 @@ class WaitsecsTest : public ::testing::Test {
         8035LL * platform::kMicrosPerDay + static_cast<platform::Micros>(secondsPastMidnight * 1e6);
   }
   platform::Micros elapsed() { return pc.frontEnd.time.now; }
-  ScreenMachine pc;
+  FakeMachine pc;
 };
 
 TEST_F(WaitsecsTest, WaitsTheSecondsAtTickResolution) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace toolkit {
 namespace {
@@ -211,7 +211,7 @@ TEST(Dates, FormatDate) {
 
 // DOSWEEKDAY counts from 1 = Sunday, unlike FIRSTWKDAY and the serial.
 TEST(Dates, DosWeekday) {
-  toolkit_test::ScreenMachine pc;  // its clock starts on Wednesday, 1 January 1992
+  vellicor_testing::FakeMachine pc;  // its clock starts on Wednesday, 1 January 1992
   int weekday = -1;
   DOSWEEKDAY(pc.machine, weekday);
   EXPECT_EQ(weekday, 4);

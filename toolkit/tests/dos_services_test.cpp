@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // A machine whose drive C: is a fresh folder of its own, with LPT1 a file in it.
 struct DosRig {
   fs::path root;
-  toolkit_test::EventFrontEnd frontEnd;
-  toolkit_test::NoStreams streams;
+  vellicor_testing::FakeFrontEnd frontEnd;
+  vellicor_testing::FakeStreams streams;
   std::unique_ptr<platform::Machine> machine;
 
   explicit DosRig(platform::PrinterCharset charset = platform::PrinterCharset::Utf8) {

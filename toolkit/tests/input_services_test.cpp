@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
 using platform::KeyStroke;
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
 TEST(MouseTest, WithEnableZeroTheArgumentsStayExactlyAsTheyWere) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.machine.mouse().update(3, 10, platform::kLeftButton);
   std::int16_t ax = 3, bx = 0, cx = 77, dx = -5;
   toolkit::MOUSE(pc.machine, ax, bx, cx, dx, 0);
@@ -21,7 +21,7 @@ TEST(MouseTest, WithEnableZeroTheArgumentsStayExactlyAsTheyWere) {
 }
 
 TEST(MouseTest, EnabledItCallsTheDriver) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.machine.mouse().update(3, 10, platform::kLeftButton);
   std::int16_t ax = 3, bx = 0, cx = 0, dx = 0;
   toolkit::MOUSE(pc.machine, ax, bx, cx, dx, 1);
@@ -38,7 +38,7 @@ struct KeyCase {
 class KeywaitKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeywaitKeyTest, GivesTheCharacterOrTwoHundredFiftySixPlusTheScanCode) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.frontEnd.key(GetParam().key);
   std::int16_t ticks = 0;
   toolkit::KEYWAIT(pc.machine, ticks);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeywaitKeyTest,
                                            KeyCase{{0x2D, 0}, 256 + 0x2D}));  // Alt+X
 
 TEST(KeywaitTest, TypedAheadKeysAreDiscardedBeforeAndAfter) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.machine.keyboard().pushKey({0x30, 'b'});
   pc.frontEnd.events.push_back([](platform::Machine& m) {
     m.keyboard().pushKey({0x2E, 'c'});
@@ -67,7 +67,7 @@ TEST(KeywaitTest, TypedAheadKeysAreDiscardedBeforeAndAfter) {
 }
 
 TEST(KeywaitTest, ALeftClickCountsOnlyAfterTheRelease) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.frontEnd.mouse(5, 5, platform::kLeftButton);
   bool releasedYet = false;
   pc.frontEnd.events.push_back([&](platform::Machine& m) {
@@ -82,7 +82,7 @@ TEST(KeywaitTest, ALeftClickCountsOnlyAfterTheRelease) {
 }
 
 TEST(KeywaitTest, TheButtonsSeenFirstMakeTheCode) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.frontEnd.mouse(5, 5, platform::kLeftButton | platform::kRightButton);
   pc.frontEnd.mouse(5, 5, platform::kRightButton);
   pc.frontEnd.mouse(5, 5, 0);
@@ -92,7 +92,7 @@ TEST(KeywaitTest, TheButtonsSeenFirstMakeTheCode) {
 }
 
 TEST(KeywaitTest, AClickPressedAndReleasedBetweenTwoLooksStillCounts) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.frontEnd.events.push_back([](platform::Machine& m) {
     m.mouse().update(2, 2, platform::kRightButton);
     m.mouse().update(2, 2, 0);
@@ -103,7 +103,7 @@ TEST(KeywaitTest, AClickPressedAndReleasedBetweenTwoLooksStillCounts) {
 }
 
 TEST(KeywaitTest, AClickReleasedBeforeTheWaitIsNotTaken) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.machine.mouse().update(2, 2, platform::kLeftButton);
   pc.machine.mouse().update(2, 2, 0);
   pc.frontEnd.key({0x1E, 'a'});
@@ -113,7 +113,7 @@ TEST(KeywaitTest, AClickReleasedBeforeTheWaitIsNotTaken) {
 }
 
 TEST(KeywaitTest, OneTickTimesOutWithinATickWhenNothingHappens) {
-  ScreenMachine pc;
+  FakeMachine pc;
   const platform::Micros start = pc.frontEnd.time.now;
   std::int16_t ticks = 1;
   toolkit::KEYWAIT(pc.machine, ticks);
@@ -123,7 +123,7 @@ TEST(KeywaitTest, OneTickTimesOutWithinATickWhenNothingHappens) {
 }
 
 TEST(KeywaitTest, TheTimeOutCountsWholeTicks) {
-  ScreenMachine pc;
+  FakeMachine pc;
   const std::int64_t startTick = pc.machine.clock().ticks();
   std::int16_t ticks = 18;
   toolkit::KEYWAIT(pc.machine, ticks);
@@ -132,7 +132,7 @@ TEST(KeywaitTest, TheTimeOutCountsWholeTicks) {
 }
 
 TEST(KeywaitTest, AMouseMoveDoesNotEndTheWait) {
-  ScreenMachine pc;
+  FakeMachine pc;
   pc.frontEnd.mouse(1, 1, 0);
   pc.frontEnd.mouse(2, 2, 0);
   pc.frontEnd.key({platform::scan::kF1, 0});
@@ -142,7 +142,7 @@ TEST(KeywaitTest, AMouseMoveDoesNotEndTheWait) {
 }
 
 TEST(KeywaitTest, ZeroWaitsWithoutLimitAndNeverSpins) {
-  ScreenMachine pc;
+  FakeMachine pc;
   std::int16_t ticks = 0;
   // No input ever comes: the fake ends the program at the first wait without a deadline.
   EXPECT_THROW(toolkit::KEYWAIT(pc.machine, ticks), platform::ProgramEnd);
@@ -151,7 +151,7 @@ TEST(KeywaitTest, ZeroWaitsWithoutLimitAndNeverSpins) {
 }
 
 TEST(VidtypeTest, AnswersTheMachinesAdapter) {
-  ScreenMachine pc;
+  FakeMachine pc;
   std::int16_t type = -1;
   toolkit::VIDTYPE(pc.machine, type);
   EXPECT_EQ(type, 4);  // VGA by default

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "platform/testing/fake_machine.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
-#include "toolkit/tests/screen_machine.h"
 
 namespace {
 
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
 TEST(RunRestartable, TenThousandRestartsKeepTheStackFlat) {
   int entries = 0;
@@ -35,7 +35,7 @@ TEST(RunRestartable, OtherExceptionsPassThrough) {
 }
 
 TEST(MousePointer, ThreeHidesAndOneShowLeaveThePointerVisible) {
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::MOUSEON(pc.machine);
   for (int i = 0; i < 3; ++i) toolkit::MOUSEOFF(pc.machine);
   toolkit::MOUSEON(pc.machine);
@@ -53,7 +53,7 @@ struct ActivationCase {
 class BarActivation : public ::testing::TestWithParam<ActivationCase> {};
 
 TEST_P(BarActivation, AltHeldOrTheLeftButtonAloneOnRowOne) {
-  ScreenMachine pc;
+  FakeMachine pc;
   const ActivationCase& c = GetParam();
   if (c.altHeld) pc.machine.keyboard().holdModifier(platform::kAltHeld, true);
   pc.machine.mouse().update(c.row - 1, 30, c.buttons);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RedrawBar, DrawsTheBarInBlackOnGreyAndKeepsThePointerAsItWas) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   toolkit::MOUSEON(pc.machine);
   toolkit::redrawBar(con, "  One  Two");

@@ -1,68 +1,19 @@
 #pragma once
-// A machine for driving the menu engine in tests. Each wait for input carries out the next
-// queued event (a key, a mouse change); a wait with a deadline and no event left moves the
-// virtual clock to its deadline, after telling onTimedWait; a wait for input with nothing
-// left to do ends the program (ProgramEnd), so a test never hangs.
+// The menu engine on the tests' fake machine, with its input queued beforehand and its
+// screen read by 1-based cells.
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/machine.h"
 #include "platform/scancodes.h"
+#include "platform/testing/fake_machine.h"
 #include "toolkit/menu_tables.h"
 #include "toolkit/pulldown.h"
 
 namespace pulldown_test {
-
-class VirtualTime : public platform::TimeSource {
- public:
-  platform::Micros monotonic() override { return now; }
-  platform::Micros localNow() override { return localStart + now; }
-  platform::Micros now = 0;
-  platform::Micros localStart = (8035LL * 86400 + 9 * 3600) * 1'000'000;  // 1992-01-01 09:00
-};
-
-class EngineFrontEnd : public platform::FrontEnd {
- public:
-  using Event = std::function<void(platform::Machine&)>;
-
-  platform::TimeSource& timeSource() override { return time; }
-  void wait(platform::Machine& machine, std::optional<platform::Micros> deadline,
-            platform::WaitKind kind) override {
-    if (kind == platform::WaitKind::Input && !events.empty()) {
-      Event event = std::move(events.front());
-      events.pop_front();
-      event(machine);
-      return;
-    }
-    if (!deadline) throw platform::ProgramEnd{-1, "no more input"};
-    if (kind == platform::WaitKind::Input && onTimedWait) onTimedWait(machine);
-    time.now = std::max(time.now, *deadline);
-  }
-  void tone(int frequency, int ticks) override { tones.emplace_back(frequency, ticks); }
-  void handOver(platform::Machine&, const std::string&, const std::string&) override {}
-  void programEnded(int, const std::string&) override {}
-
-  VirtualTime time;
-  std::deque<Event> events;
-  std::function<void(platform::Machine&)> onTimedWait;
-  std::vector<std::pair<int, int>> tones;  // frequency, ticks
-};
-
-class NoStreams : public platform::StdStreams {
- public:
-  void write(std::string_view) override {}
-  void flush() override {}
-  std::optional<std::string> readLine() override { return std::nullopt; }
-  std::optional<char> readKeyNoEcho() override { return std::nullopt; }
-  bool outputIsTerminal() override { return false; }
-};
 
 struct Choice {
   int menu = 0;
@@ -74,11 +25,8 @@ inline std::ostream& operator<<(std::ostream& out, const Choice& choice) {
   return out << "(" << choice.menu << ", " << choice.item << ")";
 }
 
-// The menu engine on a machine of its own, with the input queued beforehand.
-struct EngineRig {
-  EngineFrontEnd frontEnd;
-  NoStreams streams;
-  platform::Machine machine{frontEnd, streams, platform::Settings{}};
+// The menu engine on a fake machine of its own, with the input queued beforehand.
+struct EngineRig : vellicor_testing::FakeMachine {
   toolkit::MenuArrays menus;
   toolkit::PulldownArgs args;
 
@@ -91,18 +39,13 @@ struct EngineRig {
   }
 
   // --- input, carried out one event per wait ---
-  void key(platform::KeyStroke stroke) {
-    frontEnd.events.push_back([stroke](platform::Machine& m) { m.keyboard().pushKey(stroke); });
-  }
+  void key(platform::KeyStroke stroke) { frontEnd.key(stroke); }
   void keys(std::initializer_list<platform::KeyStroke> strokes) {
     for (const auto& stroke : strokes) key(stroke);
   }
   void letter(char ch) { key(platform::keyOfChar(ch)); }
   // The pointer to the 1-based cell with these buttons down.
-  void mouse(int row, int col, int buttons) {
-    frontEnd.events.push_back(
-        [=](platform::Machine& m) { m.mouse().update(row - 1, col - 1, buttons); });
-  }
+  void mouse(int row, int col, int buttons) { frontEnd.mouse(row - 1, col - 1, buttons); }
   // Looks at the engine's screen between two inputs (it is carried out at a wait, like
   // input, but gives none).
   void observe(std::function<void(const EngineRig&)> look) {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
 struct CenterCase {
   int length;
@@ -16,7 +16,7 @@ struct CenterCase {
 class CenterTest : public ::testing::TestWithParam<CenterCase> {};
 
 TEST_P(CenterTest, PutsTextAtTheComputedColumnWithTheCursorHidden) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   con.color(14, 1);
   const std::string text(GetParam().length, 'x');
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, CenterTest,
                                            CenterCase{44, 19}));
 
 TEST(CenterTest, EightyCharactersOnTheBottomRowDoNotScroll) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   pc.video().setCell(0, 0, {'T', 0x07});
   toolkit::CENTER(con, std::string(80, 'b'), 25);
@@ -49,20 +49,20 @@ TEST(CenterTest, EightyCharactersOnTheBottomRowDoNotScroll) {
 }
 
 TEST(CenterTest, ATextLongerThanTheRowStartsInColumnOne) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   toolkit::CENTER(con, std::string(90, 'c'), 4);
   EXPECT_EQ(pc.row(4), std::string(80, 'c'));
   EXPECT_EQ(pc.row(5).substr(0, 11), std::string(10, 'c') + " ");
 }
 
-void fillScreen(ScreenMachine& pc) {
+void fillScreen(FakeMachine& pc) {
   for (int r = 0; r < pc.video().rows(); ++r)
     for (int c = 0; c < 80; ++c) pc.video().setCell(r, c, {'#', 0x4F});
 }
 
 TEST(WipeTest, BlanksRowsTwoToTwentyFourFullWidthAndKeepsTheForeground) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   fillScreen(pc);
   con.color(14, 4);
@@ -79,7 +79,7 @@ TEST(WipeTest, BlanksRowsTwoToTwentyFourFullWidthAndKeepsTheForeground) {
 }
 
 TEST(WipeTest, WithFortyThreeLinesTheRowsBelowStayUntouched) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   pc.video().setMode(43);
   fillScreen(pc);
@@ -90,7 +90,7 @@ TEST(WipeTest, WithFortyThreeLinesTheRowsBelowStayUntouched) {
 }
 
 TEST(WipeTest, BlanksOnlyTheInsideOfTheFrame) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   fillScreen(pc);
   toolkit::WIPE(con, 1, 24, 0, 80, 0);  // the viewer's start: rows 2-23, columns 1-79
@@ -102,7 +102,7 @@ TEST(WipeTest, BlanksOnlyTheInsideOfTheFrame) {
 }
 
 TEST(ShowTitleTest, DrawsTheEightyCharacterBannerOnRowTwentyFive) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   con.color(2, 3);
   toolkit::SHOWTITLE(con);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"I M", 25, true, false}));
 
 TEST(StartScreenTest, SetsTheModeAndClearsInYellowOnBlue) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   fillScreen(pc);
   const toolkit::ScreenOptions options = toolkit::startScreen(con, "simple 50");
@@ -165,8 +165,8 @@ TEST(StartScreenTest, SetsTheModeAndClearsInYellowOnBlue) {
 }
 
 TEST(StartScreenTest, BlackAndWhiteChangesNothing) {
-  ScreenMachine plain;
-  ScreenMachine bw;
+  FakeMachine plain;
+  FakeMachine bw;
   console::Console a(plain.machine);
   console::Console b(bw.machine);
   toolkit::startScreen(a, "");

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
 struct TimeCase {
   const char* time;
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, StatusDateTest,
                                            DateCase{"09-30-1992", "Wednesday, September 30 1992"}));
 
 TEST(ShowClock, WritesRowTwoInYellowOnBlueAndLeavesThoseColours) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   con.color(0, 7);
   pc.machine.clock().setDate({1992, 1, 1});
@@ -61,7 +61,7 @@ TEST(ShowClock, WritesRowTwoInYellowOnBlueAndLeavesThoseColours) {
 }
 
 TEST(ShowClock, AShorterDateLeavesTheTailOfTheLongerOne) {
-  ScreenMachine pc;
+  FakeMachine pc;
   console::Console con(pc.machine);
   pc.machine.clock().setDate({1992, 9, 30});
   toolkit::SHOWCLOCK(con);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/tests/screen_machine.h"
+#include "platform/testing/fake_machine.h"
 
 namespace {
 
-using toolkit_test::ScreenMachine;
+using vellicor_testing::FakeMachine;
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -21,7 +21,7 @@ class WindowTest : public ::testing::Test {
   }
   void close() { toolkit::CLOSEWIN(pc.machine, area); }
 
-  ScreenMachine pc;
+  FakeMachine pc;
   toolkit::WindowArea area{};
 };
 
@@ -161,7 +161,7 @@ TEST_F(WindowTest, TheSolidFrameUsesHalfBlocksAsBracketsOnEachBorder) {
 }
 
 TEST_F(WindowTest, TheAnimatedOpeningEndsWithTheSameScreenAndIsPacedInTime) {
-  ScreenMachine plain;
+  FakeMachine plain;
   plain.fillPattern();
   toolkit::WindowArea plainArea{};
   toolkit::OPENWIN(plain.machine, "Box", 2, 4, 10, 16, 60, 0x70, 1, 4, 0, plainArea);
