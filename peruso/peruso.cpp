@@ -1,5 +1,6 @@
 #include "peruso/peruso.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "peruso/clrscr.h"
 #include "peruso/showfile.h"
@@ -10,14 +11,10 @@ namespace peruso {
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
 constexpr platform::Micros kUsagePause = 3'000'000;
 
 void showUsage(console::Console& con) {
-  toolkit::DRAWBOX(con.machine(), 3, 15, 5, 65, 2, kYellow, kBlack, "");
+  toolkit::DRAWBOX(con.machine(), 3, 15, 5, 65, 2, console::kYellow, console::kBlack, "");
   toolkit::CENTER(con, "Enter (PERUSO filename.ext) to view a file.", 4);
   con.waitKey(kUsagePause);  // a key ends the pause early
 }
@@ -39,15 +36,16 @@ std::string fileNameOf(std::string_view commandTail) {
 void PERUSO(platform::Machine& machine, const std::string& commandTail) {
   console::Console con(machine);
   con.cls();
-  con.color(kYellow, kBlack);
-  toolkit::WIPE(con, 1, 24, 0, 80, kBlack);
+  con.color(console::kYellow, console::kBlack);
+  toolkit::WIPE(con, 1, 24, 0, 80, console::kBlack);
   const std::string fileName = fileNameOf(commandTail);
   if (fileName.empty()) {
     showUsage(con);
     return;
   }
-  SHOWFILE(con, fileName, 1, 25, kYellow, kBlue);
-  con.color(kLightGrey, kBlack);  // the border black too: a terminal has none to colour
+  SHOWFILE(con, fileName, 1, 25, console::kYellow, console::kBlue);
+  con.color(console::kLightGrey,
+            console::kBlack);  // the border black too: a terminal has none to colour
   CLOSEWIPE(con, " ");
 }
 

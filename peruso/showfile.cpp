@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "console/colours.h"
 #include "console/text_file.h"
 #include "peruso/line_index.h"
 #include "peruso/viewer_file.h"
@@ -12,8 +13,6 @@ namespace peruso {
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBlack = 0;
 constexpr std::uint8_t kViewerAttr = 0x0E;
 constexpr int kColumns = 80;
 constexpr int kNotFoundRowOffset = 3;  // row 4 of the window
@@ -154,7 +153,7 @@ void SHOWFILE(console::Console& con, const std::string& fileName, int topRow, in
               int foreground, int background) {
   (void)foreground;  // the viewer always shows yellow on black
   (void)background;
-  con.color(kYellow, kBlack);
+  con.color(console::kYellow, console::kBlack);
   platform::Machine& machine = con.machine();
   machine.video().scrollUp(topRow - 1, 0, bottomRow - 1, kColumns - 1, 0, kViewerAttr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/colours.h"
 #include "console/text_file.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
@@ -11,10 +12,6 @@
 namespace toolkit {
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
 constexpr std::int16_t kShowCursor = 1;
 constexpr std::int16_t kHideCursor = 2;
 constexpr std::int16_t kGetState = 3;
@@ -61,7 +58,7 @@ PulldownArgs menuProgramArgs(bool mouseOn) {
 }
 
 void drawBar(console::Console& con, std::string_view barText) {
-  con.color(kBlack, kLightGrey);
+  con.color(console::kBlack, console::kLightGrey);
   con.locate(1, 1);
   con.print(barText);
 }
@@ -102,7 +99,7 @@ void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const Pulldown
 
 void RUNPROGRAM(console::Console& con, std::string_view pathText) {
   MOUSEOFF(con.machine());
-  con.color(kYellow, kBlue);
+  con.color(console::kYellow, console::kBlue);
   con.cls();
   const std::string drive = installationDrive(con);
   // An empty drive line names no program at all.
@@ -113,7 +110,7 @@ void RUNPROGRAM(console::Console& con, std::string_view pathText) {
 
 void endToDos(console::Console& con) {
   MOUSEOFF(con.machine());
-  con.color(kLightGrey, kBlack);
+  con.color(console::kLightGrey, console::kBlack);
   con.cls();
   con.machine().exit(0);
 }

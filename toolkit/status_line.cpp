@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console/colours.h"
 #include "toolkit/dates.h"
 #include "toolkit/field_value.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kStatusRow = 2;
 constexpr int kTimeColumn = 68;
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
 
 // The hour right-aligned in two characters, as the picture "##" prints it.
 std::string twoWide(int hour) {
@@ -45,7 +44,7 @@ std::string statusDateText(std::string_view dateText) {
 
 void SHOWCLOCK(console::Console& con) {
   platform::Clock& clock = con.machine().clock();
-  con.color(kYellow, kBlue);
+  con.color(console::kYellow, console::kBlue);
   con.locate(kStatusRow, kTimeColumn);
   con.printLine(statusTimeText(clock.timeText()));
   con.locate(kStatusRow, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "console/colours.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/program_frame.h"
 #include "toolkit/screen_text.h"
@@ -12,8 +13,6 @@
 namespace vq9cl {
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
 constexpr int kAnyItem = -1;
 
 // The items of the two conversion menus that are conversions (the others are separators).
@@ -66,7 +65,7 @@ void runFramed(console::Console& con, Frame frame, Action action) {
   if (frame != Frame::None) toolkit::MOUSEOFF(machine);
   action(con);
   if (frame == Frame::OffWipeOn || frame == Frame::OffWipeBannerOn) {
-    toolkit::WIPE(con, 1, 25, 0, 81, kBlue);
+    toolkit::WIPE(con, 1, 25, 0, 81, console::kBlue);
   }
   if (frame == Frame::OffWipeBannerOn) toolkit::SHOWTITLE(con);
   if (frame != Frame::None) toolkit::MOUSEON(machine);
@@ -119,7 +118,7 @@ void mainRoutine(console::Console& con, const std::string& commandTail) {
 
 void run(platform::Machine& machine, const std::string& commandTail) {
   console::Console con(machine);
-  con.color(kYellow, kBlue);
+  con.color(console::kYellow, console::kBlue);
   toolkit::runRestartable([&] { mainRoutine(con, commandTail); });
 }
 
