@@ -57,15 +57,7 @@ class PerusoRun {
 
   // Every snap of the transcript, each as its rows of UTF-8 text.
   std::vector<std::vector<std::string>> snaps() const {
-    std::vector<std::vector<std::string>> all;
-    std::istringstream lines(result_.transcript);
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (line.rfind("--- snap ", 0) != 0) continue;
-      std::vector<std::string>& snap = all.emplace_back();
-      for (int r = 0; r < 25 && std::getline(lines, line); ++r) snap.push_back(line);
-    }
-    return all;
+    return platform::script::snapsOf(result_.transcript);
   }
   // The snap header lines ("--- snap 25x80 cursor R,C on ---").
   std::vector<std::string> snapHeaders() const {
@@ -80,15 +72,7 @@ class PerusoRun {
 
   // Every attrs dump of the transcript, each as its rows of two hex digits per cell.
   std::vector<std::vector<std::string>> attrs() const {
-    std::vector<std::vector<std::string>> all;
-    std::istringstream lines(result_.transcript);
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (line.rfind("--- attrs ", 0) != 0) continue;
-      std::vector<std::string>& dump = all.emplace_back();
-      for (int r = 0; r < 25 && std::getline(lines, line); ++r) dump.push_back(line);
-    }
-    return all;
+    return platform::script::blocksOf(result_.transcript, "--- attrs ");
   }
 
   const platform::script::ScriptRun& result() const { return result_; }

@@ -97,17 +97,22 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
   return run;
 }
 
-std::vector<std::vector<std::string>> snapsOf(const std::string& transcript) {
-  std::vector<std::vector<std::string>> snaps;
+std::vector<std::vector<std::string>> blocksOf(const std::string& transcript,
+                                               std::string_view marker) {
+  std::vector<std::vector<std::string>> blocks;
   std::istringstream lines(transcript);
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.rfind("--- snap ", 0) != 0) continue;
-    const int rows = std::atoi(line.c_str() + 9);  // "--- snap ROWSx80 ..."
-    std::vector<std::string>& snap = snaps.emplace_back();
-    for (int r = 0; r < rows && std::getline(lines, line); ++r) snap.push_back(line);
+    if (!line.starts_with(marker)) continue;
+    const int rows = std::atoi(line.c_str() + marker.size());  // "<marker>ROWSx80 ..."
+    std::vector<std::string>& block = blocks.emplace_back();
+    for (int r = 0; r < rows && std::getline(lines, line); ++r) block.push_back(line);
   }
-  return snaps;
+  return blocks;
+}
+
+std::vector<std::vector<std::string>> snapsOf(const std::string& transcript) {
+  return blocksOf(transcript, "--- snap ");
 }
 
 std::string lastSnapRow(const std::string& transcript, int row) {

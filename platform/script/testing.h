@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/launch/launch.h"
@@ -31,6 +32,11 @@ struct ScriptRun {
 
 ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
                     const std::string& script, const ScriptOptions& options = {});
+
+// The rows of every block of a transcript whose header line starts with marker ("--- snap ",
+// "--- attrs "; the header gives the rows as ROWSx80), in order.
+std::vector<std::vector<std::string>> blocksOf(const std::string& transcript,
+                                               std::string_view marker);
 
 // The rows of every snap in a transcript, in order.
 std::vector<std::vector<std::string>> snapsOf(const std::string& transcript);

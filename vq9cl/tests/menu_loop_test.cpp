@@ -17,9 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::script::blocksOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using vq9cl::testing::blocks;
 using vq9cl::testing::screenBytes;
 
 // A home of the test's own, so that drive C: (and a drive D:) can be prepared.
@@ -75,13 +75,13 @@ class Vq9clRun : public ::testing::Test {
   }
   // Row r (1-based) of snap n (0-based), as screen bytes.
   std::string row(std::size_t snap, int r) const {
-    const auto snaps = blocks(last_.transcript, "--- snap ");
+    const auto snaps = blocksOf(last_.transcript, "--- snap ");
     return screenBytes(snaps.at(snap).at(static_cast<std::size_t>(r - 1)));
   }
-  std::size_t snapCount() const { return blocks(last_.transcript, "--- snap ").size(); }
+  std::size_t snapCount() const { return blocksOf(last_.transcript, "--- snap ").size(); }
   // The attribute of (r, c) in attrs block n.
   int attr(std::size_t n, int r, int c) const {
-    return vq9cl::testing::attrAt(blocks(last_.transcript, "--- attrs ").at(n), r, c);
+    return vq9cl::testing::attrAt(blocksOf(last_.transcript, "--- attrs ").at(n), r, c);
   }
 
   fs::path home_;

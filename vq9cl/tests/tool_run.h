@@ -56,25 +56,6 @@ inline std::string screenBytes(const std::string& utf8) {
   return bytes;
 }
 
-// The blocks that start with `marker` ("--- snap ", "--- attrs "), each its rows.
-inline std::vector<std::vector<std::string>> blocks(const std::string& transcript,
-                                                    const std::string& marker) {
-  std::vector<std::vector<std::string>> found;
-  for (std::size_t at = transcript.find(marker); at != std::string::npos;
-       at = transcript.find(marker, at + 1)) {
-    const int rows = std::atoi(transcript.c_str() + at + marker.size());
-    std::vector<std::string> block;
-    std::size_t line = transcript.find('\n', at) + 1;
-    for (int r = 0; r < rows; ++r) {
-      const std::size_t end = transcript.find('\n', line);
-      block.push_back(transcript.substr(line, end - line));
-      line = end + 1;
-    }
-    found.push_back(block);
-  }
-  return found;
-}
-
 // The tool runs on a blue screen, as the menu loop leaves it; afterwards the program waits
 // for keys until the script runs out, so a script can snap what the tool left.
 inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
@@ -97,12 +78,12 @@ inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
       platform::script::runScript(program, "", script, options);
   run.transcript = result.transcript;
   run.exitCode = result.exitCode;
-  for (const auto& rows : blocks(run.transcript, "--- snap ")) {
+  for (const auto& rows : platform::script::snapsOf(run.transcript)) {
     Screen screen;
     for (const std::string& row : rows) screen.rows.push_back(screenBytes(row));
     run.snaps.push_back(screen);
   }
-  run.attrs = blocks(run.transcript, "--- attrs ");
+  run.attrs = platform::script::blocksOf(run.transcript, "--- attrs ");
   return run;
 }
 
