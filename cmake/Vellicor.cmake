@@ -78,3 +78,25 @@ function(vellicor_script_test name)
     COMMAND ${CMAKE_COMMAND} -DCONFIG=${work}.cmake -P ${PROJECT_SOURCE_DIR}/tools/script-test.cmake)
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS script)
 endfunction()
+
+# vellicor_program_folder(NAME LIBS a b TEST_LIBS c d [RUN_BY_TESTS stem ...]): a program's
+# folder. Every *.cpp in it but main.cpp is the library NAME_lib (linking LIBS), so that the
+# tests can link it; main.cpp is the installed program NAME; each tests/*_test.cpp is a test
+# executable linking NAME_lib and TEST_LIBS. The tests named in RUN_BY_TESTS (file stems,
+# e.g. end_to_end_test) run the built program, so they are built after it.
+function(vellicor_program_folder name)
+  cmake_parse_arguments(F "" "" "LIBS;TEST_LIBS;RUN_BY_TESTS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_lib STATIC ${sources})
+  target_link_libraries(${name}_lib PUBLIC ${F_LIBS})
+  if(TARGET vellicor_launch)
+    vellicor_program(${name} SOURCES main.cpp LIBS ${name}_lib vellicor_launch)
+  endif()
+  vellicor_tests_in(${name} LIBS ${name}_lib ${F_TEST_LIBS})
+  foreach(stem ${F_RUN_BY_TESTS})
+    if(TARGET ${name} AND TARGET ${name}_${stem})
+      add_dependencies(${name}_${stem} ${name})
+    endif()
+  endforeach()
+endfunction()
