@@ -26,6 +26,12 @@ int readInteger(console::Console& con, int row, int col) {
   return con.inputInteger("");
 }
 
+// A question centred on its row, and the numeric entry read after it at col.
+int askInteger(console::Console& con, const char* question, int row, int col) {
+  toolkit::CENTER(con, question, row);
+  return readInteger(con, row, col);
+}
+
 // A message, the two-second pause that a key cuts short.
 void showMessage(console::Console& con, const char* message, int row) {
   toolkit::CENTER(con, message, row);
@@ -35,12 +41,9 @@ void showMessage(console::Console& con, const char* message, int row) {
 // One pass of Day Of Week; false when the entries were refused and it starts over.
 bool dayOfWeekPass(console::Console& con) {
   openCalculator(con, "Day Of The Week Calculator", 4, 10, 14, 70);
-  toolkit::CENTER(con, kAskMonth, 5);
-  const int month = readInteger(con, 5, 55);
-  toolkit::CENTER(con, kAskDay, 6);
-  const int day = readInteger(con, 6, 54);
-  toolkit::CENTER(con, kAskYear, 7);
-  const int year = readInteger(con, 7, 54);
+  const int month = askInteger(con, kAskMonth, 5, 55);
+  const int day = askInteger(con, kAskDay, 6, 54);
+  const int year = askInteger(con, kAskYear, 7, 54);
   if (year < 1900 || year > 2500) {
     showMessage(con, "The year must be AFTER 1900 and BEFORE 2500.)", 12);
     toolkit::RESTART();
@@ -61,10 +64,8 @@ bool dayOfWeekPass(console::Console& con) {
 
 bool daysInMonthPass(console::Console& con) {
   openCalculator(con, "Days In Month Calculator", 4, 10, 11, 70);
-  toolkit::CENTER(con, kAskMonth, 5);
-  const int month = readInteger(con, 5, 55);
-  toolkit::CENTER(con, kAskYear, 6);
-  const int year = readInteger(con, 6, 54);
+  const int month = askInteger(con, kAskMonth, 5, 55);
+  const int year = askInteger(con, kAskYear, 6, 54);
   if (month == 0 || year == 0) {
     showMessage(con, kEntriesNeeded, 8);
     return false;
