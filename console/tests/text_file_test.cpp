@@ -2,23 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vellicor-textfile-XXXXXX";
-    root_ = mkdtemp(pattern);
     platform::DriveMap map;
     map.map(2, root_);
     dos_ = std::make_unique<platform::Dos>(map);
   }
-  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(root_ + "/" + name, std::ios::binary) << bytes;
   }
@@ -34,7 +32,8 @@ class TextFileTest : public ::testing::Test {
     return lines;
   }
   using Lines = std::vector<std::pair<std::string, std::int64_t>>;
-  std::string root_;
+  vellicor_testing::TempFolder folder_{"vellicor-textfile"};
+  std::string root_ = folder_.string();
   std::unique_ptr<platform::Dos> dos_;
 };
 

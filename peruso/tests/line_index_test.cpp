@@ -5,20 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/testing/temp_folder.h"
+
 namespace {
 
 class LineIndexTest : public ::testing::Test {
  protected:
   LineIndexTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "peruso-index-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
     platform::DriveMap drives;
     drives.map(2, folder_.string());
     dos_.emplace(drives);
-  }
-  ~LineIndexTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   // Indexes a file of these bytes; the positions of its display lines.
@@ -34,7 +30,8 @@ class LineIndexTest : public ::testing::Test {
     return positions;
   }
 
-  std::filesystem::path folder_;
+  vellicor_testing::TempFolder temp_{"peruso-index"};
+  std::filesystem::path folder_ = temp_.path();
   std::optional<platform::Dos> dos_;
   peruso::LineIndex lines_;
   std::int64_t readUpTo_ = 0;

@@ -12,20 +12,13 @@
 #include "peruso/peruso.h"
 #include "platform/cp437.h"
 #include "platform/script/testing.h"
+#include "platform/testing/temp_folder.h"
 
 namespace peruso_test {
 
 class PerusoRun {
  public:
-  PerusoRun() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "peruso-test-XXXXXX").string();
-    home_ = mkdtemp(pattern.data());
-    std::filesystem::create_directories(driveC());
-  }
-  ~PerusoRun() {
-    std::error_code ignored;
-    std::filesystem::remove_all(home_, ignored);
-  }
+  PerusoRun() { std::filesystem::create_directories(driveC()); }
   PerusoRun(const PerusoRun&) = delete;
   PerusoRun& operator=(const PerusoRun&) = delete;
 
@@ -79,7 +72,8 @@ class PerusoRun {
   platform::Micros ran = -1;  // how long PERUSO ran on the virtual clock
 
  private:
-  std::filesystem::path home_;
+  vellicor_testing::TempFolder folder_{"peruso-test"};
+  std::filesystem::path home_ = folder_.path();
   platform::script::ScriptRun result_;
 };
 

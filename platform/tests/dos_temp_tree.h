@@ -10,18 +10,13 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/testing/temp_folder.h"
 
 namespace dostest {
 
 class TempTree {
  public:
-  TempTree() {
-    char pattern[] = "/tmp/vellicor-dos-XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~TempTree() {
-    std::system(("chmod -R u+rwx '" + root_ + "' 2>/dev/null; rm -rf '" + root_ + "'").c_str());
-  }
+  TempTree() : folder_("vellicor-dos"), root_(folder_.string()) {}
   TempTree(const TempTree&) = delete;
   TempTree& operator=(const TempTree&) = delete;
 
@@ -47,6 +42,7 @@ class TempTree {
   }
 
  private:
+  vellicor_testing::TempFolder folder_;  // removed with all in it, unreadable folders too
   std::string root_;
 };
 

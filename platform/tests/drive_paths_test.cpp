@@ -1,32 +1,30 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
 class DrivePathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vellicor-paths-XXXXXX";
-    root_ = mkdtemp(pattern);
     mkdir((root_ + "/Docs").c_str(), 0755);
     std::ofstream(root_ + "/Docs/ReadMe.md") << "hello\n";
     std::ofstream(root_ + "/Docs/readme.MD") << "second\n";
     std::ofstream(root_ + "/Docs/notes.txt") << "x\n";
   }
-  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
   platform::Dos makeDos() {
     platform::DriveMap map;
     map.map(2, root_);
     map.map(25, "/");
     return platform::Dos(map);
   }
-  std::string root_;
+  vellicor_testing::TempFolder folder_{"vellicor-paths"};
+  std::string root_ = folder_.string();
 };
 
 TEST_F(DrivePathsTest, ComponentsResolveWithoutRegardToCaseExactFirst) {

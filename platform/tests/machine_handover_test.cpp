@@ -1,7 +1,6 @@
 // Machine::handOver: the loader's search for the program of a DOS path.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/machine.h"
 #include "platform/testing/fake_machine.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -28,17 +28,15 @@ class NotingFrontEnd : public vellicor_testing::FakeFrontEnd {
 class HandOver : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vellicor-handover-XXXXXX";
-    root_ = mkdtemp(pattern);
     fs::create_directories(root_ / "vqhome");
     platform::Settings settings;
     settings.drives.map(2, root_.string());
     machine_ = std::make_unique<platform::Machine>(frontEnd_, streams_, settings);
   }
-  void TearDown() override { fs::remove_all(root_); }
   void file(const std::string& name) { std::ofstream(root_ / "vqhome" / name) << "x"; }
 
-  fs::path root_;
+  vellicor_testing::TempFolder folder_{"vellicor-handover"};
+  fs::path root_ = folder_.path();
   NotingFrontEnd frontEnd_;
   vellicor_testing::FakeStreams streams_;
   std::unique_ptr<platform::Machine> machine_;

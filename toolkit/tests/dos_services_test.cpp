@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "platform/testing/fake_machine.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -18,14 +17,13 @@ namespace fs = std::filesystem;
 
 // A machine whose drive C: is a fresh folder of its own, with LPT1 a file in it.
 struct DosRig {
-  fs::path root;
+  vellicor_testing::TempFolder folder{"vellicor-dos-services"};
+  fs::path root = folder.path();
   vellicor_testing::FakeFrontEnd frontEnd;
   vellicor_testing::FakeStreams streams;
   std::unique_ptr<platform::Machine> machine;
 
   explicit DosRig(platform::PrinterCharset charset = platform::PrinterCharset::Utf8) {
-    char pattern[] = "/tmp/vellicor-dos-services-XXXXXX";
-    root = mkdtemp(pattern);
     fs::create_directories(root / "c" / "DOS" / "UTIL");
     fs::create_directories(root / "d");
     platform::Settings settings;
@@ -35,7 +33,6 @@ struct DosRig {
     settings.lpt1Charset = charset;
     machine = std::make_unique<platform::Machine>(frontEnd, streams, settings);
   }
-  ~DosRig() { fs::remove_all(root); }
 
   void write(const fs::path& relative, const std::string& text) {
     std::ofstream(root / "c" / relative) << text;

@@ -5,13 +5,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/script/testing.h"
+#include "platform/testing/temp_folder.h"
 #include "vq9cl/tests/tool_run.h"
 
 namespace {
@@ -26,13 +26,10 @@ using vq9cl::testing::screenBytes;
 class Vq9clRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vellicor-vq9cl-XXXXXX";
-    home_ = mkdtemp(pattern);
     fs::create_directories(driveC() / "vqhome");
     config("C\r\n");
     options_.environment["VELLICOR_HOME"] = home_.string();
   }
-  void TearDown() override { fs::remove_all(home_); }
 
   fs::path driveC() const { return home_ / "drive_c"; }
   void config(const std::string& text) { std::ofstream(driveC() / "vq9.cfg") << text; }
@@ -84,7 +81,8 @@ class Vq9clRun : public ::testing::Test {
     return vq9cl::testing::attrAt(blocksOf(last_.transcript, "--- attrs ").at(n), r, c);
   }
 
-  fs::path home_;
+  vellicor_testing::TempFolder folder_{"vellicor-vq9cl"};
+  fs::path home_ = folder_.path();
   platform::script::ScriptOptions options_;
   platform::script::ScriptRun last_;
   std::vector<platform::Cell> final_;
