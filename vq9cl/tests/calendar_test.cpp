@@ -12,12 +12,9 @@ namespace vq9cl {
 namespace {
 
 using testing::attrAt;
+using testing::centred;
 using testing::runTool;
 using testing::Screen;
-
-std::string centred(const Screen& screen, int row, const std::string& text) {
-  return screen.at(row, static_cast<int>((80 - text.size()) / 2 + 1), text.size());
-}
 
 platform::script::ScriptOptions clockAt(const char* clock) {
   platform::script::ScriptOptions options;

@@ -7,24 +7,11 @@
 namespace vq9cl {
 namespace {
 
+using testing::centred;
+using testing::entries;
 using testing::runTool;
 using testing::Screen;
 using Tool = void (*)(console::Console&);
-
-// The entries typed in turn, each ended by Enter (an empty one is Enter alone).
-std::string entries(std::initializer_list<const char*> values) {
-  std::string script;
-  for (const char* value : values) {
-    if (*value != '\0') script += "type " + std::string(value) + "\n";
-    script += "key Enter\n";
-  }
-  return script;
-}
-
-std::string centred(const std::string& row, const std::string& text) {
-  const std::size_t column = (80 - text.size()) / 2;
-  return row.substr(column, text.size());
-}
 
 struct AnswerCase {
   const char* name;
@@ -89,7 +76,7 @@ TEST(DateCalculators, Answers) {
     const Screen& shown = run.snaps[0];
     const std::string text = c.text;
     if (c.col == 0) {
-      EXPECT_EQ(centred(shown.row(c.row), text), text) << c.name;
+      EXPECT_EQ(centred(shown, c.row, text), text) << c.name;
     } else {
       EXPECT_EQ(shown.at(c.row, c.col, text.size()), text) << c.name;
     }
@@ -103,7 +90,7 @@ TEST(DateCalculators, DayOfWeekScreen) {
   const auto run = runTool(dayOfWeekTool, entries({"7", "4", "1992"}) + "snap\nkey x\nsnap\n");
   ASSERT_EQ(run.snaps.size(), 2u);
   const Screen& shown = run.snaps[0];
-  EXPECT_EQ(centred(shown.row(3), "Day Of The Week Calculator"), "Day Of The Week Calculator");
+  EXPECT_EQ(centred(shown, 3, "Day Of The Week Calculator"), "Day Of The Week Calculator");
   EXPECT_EQ(shown.at(4, 10, 1), "\xD5");
   EXPECT_EQ(shown.at(14, 70, 1), "\xBE");
   EXPECT_EQ(shown.at(5, 27, 27), "What is the month (1 - 12)?");
@@ -121,7 +108,7 @@ TEST(DateCalculators, DayOfWeekYearOutOfRangeSetsTheMenuUpAfresh) {
     const auto run = runTool(dayOfWeekTool, entries({"7", "4", year}) + "snap\nwait 2s\nsnap\n");
     ASSERT_EQ(run.snaps.size(), 2u) << year;
     const std::string message = "The year must be AFTER 1900 and BEFORE 2500.)";
-    EXPECT_EQ(centred(run.snaps[0].row(12), message), message) << year;
+    EXPECT_EQ(centred(run.snaps[0], 12, message), message) << year;
     EXPECT_TRUE(run.restarted) << year;
   }
 }
@@ -133,10 +120,10 @@ TEST(DateCalculators, DayOfWeekZeroOrBadMonthStartsOver) {
                                    entries({"7", "4", "1992"}) + "snap\n");
     ASSERT_EQ(run.snaps.size(), 3u) << month;
     const std::string message = "The appropriate entries must be made.";
-    EXPECT_EQ(centred(run.snaps[0].row(10), message), message);
+    EXPECT_EQ(centred(run.snaps[0], 10, message), message);
     EXPECT_EQ(run.snaps[1].at(5, 55, 3), "   ") << "asked afresh";
     EXPECT_EQ(run.snaps[1].row(10), run.snaps[1].row(9)) << "the message is gone";
-    EXPECT_EQ(centred(run.snaps[2].row(11), "This date falls on a Saturday"),
+    EXPECT_EQ(centred(run.snaps[2], 11, "This date falls on a Saturday"),
               "This date falls on a Saturday");
   }
 }
@@ -152,7 +139,7 @@ TEST(DateCalculators, DaysInMonthZeroEntriesStartOver) {
       daysInMonthTool, entries({"2", "0"}) + "snap\nwait 2s\n" + entries({"2", "1992"}) + "snap\n");
   ASSERT_EQ(run.snaps.size(), 2u);
   const std::string message = "The appropriate entries must be made.";
-  EXPECT_EQ(centred(run.snaps[0].row(8), message), message);
+  EXPECT_EQ(centred(run.snaps[0], 8, message), message);
   EXPECT_EQ(run.snaps[1].at(8, 25, 32), "There are 29 days in this month.");
 }
 
@@ -162,7 +149,7 @@ TEST(DateCalculators, JulianImproperEntryStartsOverAndZeroRestarts) {
         runTool(julianCalculatorTool, entries({number}) + "snap\nwait 2s\nsnap\n" + entries({"0"}));
     ASSERT_EQ(run.snaps.size(), 2u) << number;
     const std::string message = "An improper entry was made, please try again.";
-    EXPECT_EQ(centred(run.snaps[0].row(7), message), message) << number;
+    EXPECT_EQ(centred(run.snaps[0], 7, message), message) << number;
     EXPECT_EQ(run.snaps[1].at(5, 13, 46), "Enter the year-day number (example - 1999331).");
     EXPECT_EQ(run.snaps[1].row(7), run.snaps[1].row(8)) << number;
     EXPECT_TRUE(run.restarted) << number;

@@ -8,21 +8,10 @@
 namespace vq9cl {
 namespace {
 
+using testing::centred;
+using testing::entries;
 using testing::runTool;
 using testing::Screen;
-
-std::string centred(const Screen& screen, int row, const std::string& text) {
-  return screen.at(row, static_cast<int>((80 - text.size()) / 2 + 1), text.size());
-}
-
-std::string times(const char* start, const char* end) {
-  std::string script;
-  for (const char* text : {start, end}) {
-    if (*text != '\0') script += "type " + std::string(text) + "\n";
-    script += "key Enter\n";
-  }
-  return script;
-}
 
 TEST(ElapsedTime, Answers) {
   struct Case {
@@ -33,7 +22,7 @@ TEST(ElapsedTime, Answers) {
   for (const Case& c :
        {Case{"08:00:00", "17:30:15", "09:30:15"}, Case{"10:00:00", "10:00:00", "00:00:00"},
         Case{"00:00:00", "23:59:59", "23:59:59"}}) {
-    const auto run = runTool(elapsedTimeTool, times(c.start, c.end) + "snap\nkey x\n");
+    const auto run = runTool(elapsedTimeTool, entries({c.start, c.end}) + "snap\nkey x\n");
     ASSERT_EQ(run.snaps.size(), 1u) << c.start;
     EXPECT_EQ(centred(run.snaps[0], 9, c.elapsed), c.elapsed) << c.start << " to " << c.end;
     EXPECT_EQ(centred(run.snaps[0], 11, "Press any key to continue."),
@@ -65,7 +54,7 @@ TEST(ElapsedTime, Refusals) {
        {Case{"23:00:00", "01:00:00", kReenter}, Case{"", "10:00:00", "A time must be entered."},
         Case{"10:00:00", "", "A time must be entered."}, Case{"Q", "10:00:00", kReenter},
         Case{"9:00:00", "10:00:00", kReenter}, Case{"10:00:00", "10:61:00", kReenter}}) {
-    const auto run = runTool(elapsedTimeTool, times(c.start, c.end) + "snap\nwait 2s\nsnap\n");
+    const auto run = runTool(elapsedTimeTool, entries({c.start, c.end}) + "snap\nwait 2s\nsnap\n");
     ASSERT_EQ(run.snaps.size(), 2u) << c.start;
     const Screen& shown = run.snaps[0];
     EXPECT_EQ(centred(shown, 6, c.message), c.message) << c.start << " to " << c.end;
@@ -83,8 +72,8 @@ TEST(ElapsedTime, EmptyBeginningStillAsksForTheEnd) {
 }
 
 TEST(ElapsedTime, LowerCaseQLeavesToTheMainMenu) {
-  EXPECT_TRUE(runTool(elapsedTimeTool, times("q", "")).restarted);
-  const auto atEnd = runTool(elapsedTimeTool, times("08:00:00", "q"));
+  EXPECT_TRUE(runTool(elapsedTimeTool, entries({"q", ""})).restarted);
+  const auto atEnd = runTool(elapsedTimeTool, entries({"08:00:00", "q"}));
   EXPECT_TRUE(atEnd.restarted);
   EXPECT_FALSE(atEnd.returned);
 }

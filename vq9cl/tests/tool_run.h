@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,22 @@ inline std::string screenBytes(const std::string& utf8) {
     i += length;
   }
   return bytes;
+}
+
+// The text of this length where CENTER puts it on the row (1-based): from column
+// (80 - length) / 2 + 1.
+inline std::string centred(const Screen& screen, int row, const std::string& text) {
+  return screen.at(row, static_cast<int>((80 - text.size()) / 2 + 1), text.size());
+}
+
+// The entries typed in turn, each ended by Enter (an empty one is Enter alone).
+inline std::string entries(std::initializer_list<const char*> values) {
+  std::string script;
+  for (const char* value : values) {
+    if (*value != '\0') script += "type " + std::string(value) + "\n";
+    script += "key Enter\n";
+  }
+  return script;
 }
 
 // The tool runs on a blue screen, as the menu loop leaves it; afterwards the program waits
