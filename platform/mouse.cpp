@@ -4,27 +4,27 @@ namespace platform {
 
 void MouseDriver::call(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx, std::int16_t& dx) {
   switch (ax) {
-    case 0:  // reset: driver present, two buttons, pointer hidden
+    case kMouseReset:  // driver present, two buttons, pointer hidden
       visibility_ = -1;
       presses_ = {};
       releases_ = {};
       ax = -1;
       bx = 2;
       break;
-    case 1:
+    case kMouseShow:
       if (visibility_ < 0) ++visibility_;
       break;
-    case 2:
+    case kMouseHide:
       --visibility_;
       break;
-    case 3:
+    case kMouseGetState:
       bx = static_cast<std::int16_t>(buttons_);
       cx = static_cast<std::int16_t>(x_);
       dx = static_cast<std::int16_t>(y_);
       break;
-    case 5:
-    case 6: {
-      auto& counts = ax == 5 ? presses_ : releases_;
+    case kMousePressCount:
+    case kMouseReleaseCount: {
+      auto& counts = ax == kMousePressCount ? presses_ : releases_;
       const int button = bx == 1 ? 1 : 0;
       bx = static_cast<std::int16_t>(counts[button]);
       counts[button] = 0;

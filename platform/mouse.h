@@ -9,6 +9,14 @@ namespace platform {
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 
+// The driver's functions, by the number the call takes in AX.
+inline constexpr std::int16_t kMouseReset = 0;
+inline constexpr std::int16_t kMouseShow = 1;
+inline constexpr std::int16_t kMouseHide = 2;
+inline constexpr std::int16_t kMouseGetState = 3;  // buttons in BX, pixels in CX (x), DX (y)
+inline constexpr std::int16_t kMousePressCount = 5;
+inline constexpr std::int16_t kMouseReleaseCount = 6;
+
 class MouseDriver {
  public:
   // Functions 0 (reset), 1 (show), 2 (hide), 3 (position and buttons), 5 (press count),

@@ -7,18 +7,17 @@ namespace toolkit {
 
 namespace {
 
-constexpr std::int16_t kMouseGetState = 3;
-constexpr std::int16_t kMouseReleaseCount = 6;
 constexpr std::int64_t kTickWordModulus = 65536;
 
 int mouseButtonsDown(platform::Machine& machine) {
-  std::int16_t ax = kMouseGetState, bx = 0, cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseGetState, bx = 0, cx = 0, dx = 0;
   machine.mouse().call(ax, bx, cx, dx);
   return bx & 3;
 }
 
 int releasesOf(platform::Machine& machine, int button) {
-  std::int16_t ax = kMouseReleaseCount, bx = static_cast<std::int16_t>(button), cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseReleaseCount, bx = static_cast<std::int16_t>(button), cx = 0,
+               dx = 0;
   machine.mouse().call(ax, bx, cx, dx);
   return bx;
 }

@@ -1,5 +1,7 @@
 #include "toolkit/mouse_pointer.h"
 
+#include <cmath>
+
 namespace toolkit {
 
 void MOUSECALL(platform::Machine& machine, std::int16_t& ax, std::int16_t& bx, std::int16_t& cx,
@@ -8,15 +10,19 @@ void MOUSECALL(platform::Machine& machine, std::int16_t& ax, std::int16_t& bx, s
 }
 
 void MOUSEOFF(platform::Machine& machine) {
-  std::int16_t ax = 2, bx = 0, cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseHide, bx = 0, cx = 0, dx = 0;
   MOUSECALL(machine, ax, bx, cx, dx);
 }
 
 void MOUSEON(platform::Machine& machine) {
   for (int i = 0; i < 3; ++i) {
-    std::int16_t ax = 1, bx = 0, cx = 0, dx = 0;
+    std::int16_t ax = platform::kMouseShow, bx = 0, cx = 0, dx = 0;
     MOUSECALL(machine, ax, bx, cx, dx);
   }
+}
+
+int cellOfPixels(int pixels) {
+  return static_cast<int>(std::nearbyint(pixels / 8.0 + 1));
 }
 
 }  // namespace toolkit

@@ -16,4 +16,8 @@ void MOUSEOFF(platform::Machine& machine);
 // Function 1 three times in a row: undoes up to three earlier hides.
 void MOUSEON(platform::Machine& machine);
 
+// A 1-based text position from the driver's pixels, 8 per cell, rounded to the nearest
+// whole number as an assignment to an integer rounds.
+int cellOfPixels(int pixels);
+
 }  // namespace toolkit

@@ -1,7 +1,6 @@
 #include "toolkit/program_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/colours.h"
 #include "console/text_file.h"
@@ -12,9 +11,6 @@
 namespace toolkit {
 namespace {
 
-constexpr std::int16_t kShowCursor = 1;
-constexpr std::int16_t kHideCursor = 2;
-constexpr std::int16_t kGetState = 3;
 constexpr platform::Micros kMicrosPerSecond = 1'000'000;
 
 // What the runtime reports when a file holds no line to read.
@@ -64,16 +60,16 @@ void drawBar(console::Console& con, std::string_view barText) {
 }
 
 void redrawBar(console::Console& con, std::string_view barText) {
-  mouseFunction(con.machine(), kHideCursor);
+  mouseFunction(con.machine(), platform::kMouseHide);
   drawBar(con, barText);
-  mouseFunction(con.machine(), kShowCursor);
+  mouseFunction(con.machine(), platform::kMouseShow);
 }
 
 bool barActivated(platform::Machine& machine) {
   const bool altHeld = machine.keyboard().flags() & platform::kAltHeld;
-  std::int16_t ax = kGetState, bx = 0, cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseGetState, bx = 0, cx = 0, dx = 0;
   MOUSECALL(machine, ax, bx, cx, dx);
-  const int row = static_cast<int>(std::nearbyint(dx / 8.0 + 1));
+  const int row = cellOfPixels(dx);
   return altHeld || (bx == platform::kLeftButton && row == 1);
 }
 

@@ -1,9 +1,9 @@
 // The menu engine's entry, poll loop and return.
 
 #include <algorithm>
-#include <cmath>
 
 #include "toolkit/input_services.h"
+#include "toolkit/mouse_pointer.h"
 #include "toolkit/pulldown_engine.h"
 
 namespace toolkit {
@@ -11,21 +11,9 @@ namespace toolkit {
 namespace detail {
 namespace {
 
-constexpr std::int16_t kShowCursor = 1;
-constexpr std::int16_t kHideCursor = 2;
-constexpr std::int16_t kGetState = 3;
-constexpr std::int16_t kPressCount = 5;
-constexpr std::int16_t kReleaseCount = 6;
-
 constexpr int kBeepLowHz = 700;
 constexpr int kBeepHighHz = 880;
 constexpr int kFlashBlinks = 3;
-
-// A text position from the driver's pixels, 8 per cell, rounded to the nearest whole
-// number as an assignment to an integer rounds.
-int cellOfPixels(int pixels) {
-  return static_cast<int>(std::nearbyint(pixels / 8.0 + 1));
-}
 
 std::optional<EngineKey> takeKey(platform::Machine& machine) {
   const std::optional<platform::KeyStroke> key = machine.keyboard().takeKey();
@@ -70,19 +58,19 @@ void PulldownEngine::run(int startMenu, int& chosenMenu, int& chosenItem) {
 }
 
 void PulldownEngine::enter(int startMenu, int chosenItemIn) {
-  std::int16_t ax = kGetState, bx = 0, cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseGetState, bx = 0, cx = 0, dx = 0;
   mouse(ax, bx, cx, dx);
   if (bx != 0) {
     entryButtons_ = bx & 3;
     entryColumn_ = cellOfPixels(cx);
     entryRow_ = cellOfPixels(dx);
   }
-  ax = kPressCount;
+  ax = platform::kMousePressCount;
   bx = 0;
   mouse(ax, bx, cx, dx);
   releaseCount(0);
   releaseCount(1);
-  mouseFunction(kHideCursor);
+  mouseFunction(platform::kMouseHide);
 
   flash_ = chosenItemIn < 0;
   hotNormal_ = (args_.normalAttr / 16) * 16 + args_.hotAttr % 16;
@@ -95,7 +83,7 @@ void PulldownEngine::enter(int startMenu, int chosenItemIn) {
     highlightTitle();
     paintBarHotLetters(true);
   }
-  mouseFunction(kShowCursor);
+  mouseFunction(platform::kMouseShow);
 }
 
 // A title starts after every blank that a non-blank follows; its span is its letters and
@@ -157,7 +145,7 @@ bool PulldownEngine::poll() {
 }
 
 void PulldownEngine::finish(int& chosenMenu, int& chosenItem) {
-  mouseFunction(kHideCursor);
+  mouseFunction(platform::kMouseHide);
   const bool cancelled = key_ && key_->code == kEscCode;
   int item = currentItem_;
   if (item > count(currentMenu_) || cancelled || isSeparator(currentMenu_, item)) item = 0;
@@ -166,7 +154,7 @@ void PulldownEngine::finish(int& chosenMenu, int& chosenItem) {
   if (flash_ && item > 0) flashChosen(item);
   if (item > 0) updateMarks(item);
   if (args_.closeOnExit == 1) removeBox();
-  mouseFunction(kShowCursor);
+  mouseFunction(platform::kMouseShow);
   releaseCount(0);
   releaseCount(1);
   trimItemTexts();
@@ -231,13 +219,14 @@ void PulldownEngine::mouseFunction(std::int16_t function) {
 }
 
 int PulldownEngine::releaseCount(int button) {
-  std::int16_t ax = kReleaseCount, bx = static_cast<std::int16_t>(button), cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseReleaseCount, bx = static_cast<std::int16_t>(button), cx = 0,
+               dx = 0;
   mouse(ax, bx, cx, dx);
   return bx;
 }
 
 void PulldownEngine::readMouseState() {
-  std::int16_t ax = kGetState, bx = 0, cx = 0, dx = 0;
+  std::int16_t ax = platform::kMouseGetState, bx = 0, cx = 0, dx = 0;
   mouse(ax, bx, cx, dx);
   buttons_ = bx & 3;
   mouseColumn_ = cellOfPixels(cx);
@@ -246,7 +235,7 @@ void PulldownEngine::readMouseState() {
 
 void PulldownEngine::waitForButtonsUp() {
   for (;;) {
-    std::int16_t ax = kGetState, bx = 0, cx = 0, dx = 0;
+    std::int16_t ax = platform::kMouseGetState, bx = 0, cx = 0, dx = 0;
     mouse(ax, bx, cx, dx);
     if ((bx & 3) == 0) return;
     machine_.waitForInput();
