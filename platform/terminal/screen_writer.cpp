@@ -6,10 +6,8 @@ namespace platform::terminal {
 
 ScreenWriter::ScreenWriter(TerminalControls controls, ColourDepth depth)
     : controls_(std::move(controls)), depth_(depth) {
-  for (int attr = 0; attr < 256; ++attr) {
-    const CellColours colours = cellColoursOf(depth, attr & 0x0F, (attr >> 4) & 7);
-    styles_[attr] = {colours.foreground, colours.background, colours.bold, colours.reverse};
-  }
+  for (int attr = 0; attr < 256; ++attr)
+    styles_[attr] = cellColoursOf(depth, attr & 0x0F, (attr >> 4) & 7);
 }
 
 void ScreenWriter::invalidate() {
@@ -40,8 +38,8 @@ void ScreenWriter::moveTo(std::string& out, int row, int col) {
 // Bold and reverse can only be ended by the reset, which ends the colours too.
 void ScreenWriter::setAttribute(std::string& out, std::uint8_t attr) {
   if (attr_ == attr) return;
-  const Style& next = styles_[attr];
-  const Style* now = attr_ ? &styles_[*attr_] : nullptr;
+  const CellColours& next = styles_[attr];
+  const CellColours* now = attr_ ? &styles_[*attr_] : nullptr;
   if (!now || (now->bold && !next.bold) || (now->reverse && !next.reverse)) {
     out += controls_.normal;
     now = nullptr;

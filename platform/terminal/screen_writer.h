@@ -52,20 +52,13 @@ class ScreenWriter {
   void invalidate();
 
  private:
-  struct Style {
-    int foreground = 0;
-    int background = 0;
-    bool bold = false;
-    bool reverse = false;
-  };
-
   void moveTo(std::string& out, int row, int col);
   void setAttribute(std::string& out, std::uint8_t attr);
   void writeCursor(std::string& out, const CursorState& cursor);
 
   TerminalControls controls_;
   ColourDepth depth_;
-  std::array<Style, 256> styles_{};
+  std::array<CellColours, 256> styles_{};  // how each attribute byte is shown
   Frame shown_;
   std::optional<std::uint8_t> attr_;  // the attribute the terminal is in, if known
   int row_ = -1;                      // where the terminal's cursor is, -1 unknown
