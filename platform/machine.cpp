@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
@@ -21,7 +22,9 @@ void Machine::waitUntil(std::optional<Micros> deadline, WaitKind kind) {
   frontEnd_.wait(*this, deadline, kind);
 }
 
-void Machine::waitForInput() { waitUntil(std::nullopt, WaitKind::Input); }
+void Machine::waitForInput() {
+  waitUntil(std::nullopt, WaitKind::Input);
+}
 
 bool Machine::waitForInput(Micros timeout) {
   const Micros deadline = clock_.monotonic() + timeout;
@@ -30,9 +33,13 @@ bool Machine::waitForInput(Micros timeout) {
 }
 
 void Machine::waitForInputOrTick() {
+  // The next tick, or sooner when the second changes before it, so that a clock on the
+  // screen turns with the system clock.
+  constexpr Micros kSecond = 1'000'000;
   const Micros now = clock_.sinceMidnight();
-  const Micros next = microsOfTick(tickOfMicros(now) + 1);
-  waitUntil(clock_.monotonic() + (next - now), WaitKind::Input);
+  const Micros toTick = microsOfTick(tickOfMicros(now) + 1) - now;
+  const Micros toSecond = kSecond - now % kSecond;
+  waitUntil(clock_.monotonic() + std::max<Micros>(1, std::min(toTick, toSecond)), WaitKind::Input);
 }
 
 void Machine::pause(Micros duration) {
@@ -55,7 +62,9 @@ void Machine::toneFor(int frequency, Micros duration) {
   pause(duration);
 }
 
-void Machine::exit(int code) { throw ProgramEnd{code, ""}; }
+void Machine::exit(int code) {
+  throw ProgramEnd{code, ""};
+}
 
 DosError Machine::handOver(const std::string& dosPath) {
   // The loader's search: the name with ".EXE", then the bare name (host programs have none).

@@ -45,7 +45,8 @@ class Machine {
   void waitForInput();
   // Until input arrives or the time passes; true when it was input.
   bool waitForInput(Micros timeout);
-  // Until input arrives or the next clock tick (the idle loop of a menu program).
+  // Until input arrives, the next clock tick or the next whole second, whichever comes
+  // first (the idle loop of a menu program, a clock on the screen).
   void waitForInputOrTick();
   // The time passes whatever is typed (typed keys are kept in the buffer).
   void pause(Micros duration);

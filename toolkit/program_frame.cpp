@@ -11,8 +11,6 @@
 namespace toolkit {
 namespace {
 
-constexpr platform::Micros kMicrosPerSecond = 1'000'000;
-
 // What the runtime reports when a file holds no line to read.
 constexpr std::string_view kInputPastEnd = "Input past end of file";
 
@@ -78,12 +76,7 @@ void idleUntilActivated(console::Console& con) {
   for (;;) {
     SHOWCLOCK(con);
     if (barActivated(machine)) return;
-    // Wake at the next clock tick, or sooner when the second changes before it, so that
-    // the clock on the screen turns with the system clock.
-    const platform::Micros now = machine.clock().sinceMidnight();
-    const platform::Micros toTick = platform::microsOfTick(platform::tickOfMicros(now) + 1) - now;
-    const platform::Micros toSecond = kMicrosPerSecond - now % kMicrosPerSecond;
-    machine.waitForInput(std::max<platform::Micros>(1, std::min(toTick, toSecond)));
+    machine.waitForInputOrTick();
   }
 }
 
@@ -97,6 +90,10 @@ void RUNPROGRAM(console::Console& con, std::string_view pathText) {
   MOUSEOFF(con.machine());
   con.color(console::kYellow, console::kBlue);
   con.cls();
+  runFromInstallation(con, pathText);
+}
+
+void runFromInstallation(console::Console& con, std::string_view pathText) {
   const std::string drive = installationDrive(con);
   // An empty drive line names no program at all.
   if (drive.empty()) con.fatalError(platform::DosError::FileNotFound);

@@ -50,6 +50,10 @@ void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const Pulldown
 // missing program ends with the fatal error report on a screen cleared in 14 on 1.
 [[noreturn]] void RUNPROGRAM(console::Console& con, std::string_view pathText);
 
+// The hand-over alone, without hiding the mouse cursor or clearing the screen first: the
+// drive line of c:\vq9.cfg + pathText run in place of this program (vq9av leaves this way).
+[[noreturn]] void runFromInstallation(console::Console& con, std::string_view pathText);
+
 // "Exit To DOS": the mouse cursor hidden, colours 7 on 0, the screen cleared, the end.
 [[noreturn]] void endToDos(console::Console& con);
 

@@ -102,9 +102,8 @@ void runViewer(console::Console& con, Archives& archives) {
 
 void leaveViewer(console::Console& con) {
   toolkit::WIPE(con, 1, 25, 0, 81, kBlue);
-  // The toolkit's hand-over: steps 3 to 5 (the drive line of c:\vq9.cfg, then the program
-  // in place of this one); it also clears the screen in 14 on 1 first.
-  toolkit::RUNPROGRAM(con, kMainShell);
+  // No mouse cursor to hide and no clear screen here: straight to the hand-over.
+  toolkit::runFromInstallation(con, kMainShell);
 }
 
 }  // namespace vq9av

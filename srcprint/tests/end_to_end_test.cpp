@@ -62,7 +62,8 @@ TEST_F(SrcprintEndToEnd, PrinterFileAndCommandFromTheEnvironment) {
   EXPECT_EQ(run("main.pas", "VELLICOR_LPT1='|sh -c cat>" + tree_.path("piped.prn") + "'", screen),
             0);
   EXPECT_EQ(contents(tree_.path("piped.prn")), kListing);
-  EXPECT_EQ(run("main.pas", "VELLICOR_LPT1='|false'", screen), 29);
+  // A print command that takes every byte and then fails: the failure shows at the end.
+  EXPECT_EQ(run("main.pas", "VELLICOR_LPT1='|sh -c cat>/dev/null;false'", screen), 29);
   EXPECT_EQ(screen,
             "Printing the source code.  Please wait. \n"
             "Error 29 (Device fault) writing to the printer.\n");

@@ -51,8 +51,9 @@ TEST(ScriptClock, StartsExactlyAtTheGivenSecond) {
   EXPECT_EQ(row(run, 2).substr(0, 30), "02-29-2024 00:07:30 tick 8192 ");  // 450 s * 18.2 Hz
 }
 
-TEST(ScriptClock, WaitRunsTheProgramThroughEveryTick) {
-  // The idle loop of a menu program: one pass per tick, counting the ticks it saw.
+TEST(ScriptClock, WaitRunsTheProgramThroughEveryTickAndSecond) {
+  // The idle loop of a menu program: one pass per tick and per change of second, counting
+  // the ticks it saw.
   auto ticker = [](Machine& machine, const std::string&) {
     int passes = 0;
     const std::int64_t first = machine.clock().ticks();
@@ -65,10 +66,17 @@ TEST(ScriptClock, WaitRunsTheProgramThroughEveryTick) {
     }
   };
   const ScriptRun run = runScript(ticker, "", "wait 18\nsnap\nwait 3600s\nsnap\n");
+  // 18 ticks from 09:00:00 stay within its first second.
   EXPECT_THAT(run.transcript, HasSubstr("\n18 18 09:00:00 "));
-  const std::int64_t ticks = tickOfMicros(microsOfTick(18) + 3600'000'000LL);  // 65561
-  const std::string count = std::to_string(ticks);
-  EXPECT_EQ(row(run, 1).substr(0, 21), count + " " + count + " 10:00:00 ");
+  const Micros start = 9 * 3600 * 1'000'000LL;
+  const Micros end = start + microsOfTick(18) + 3600'000'000LL;
+  const std::int64_t ticks = tickOfMicros(end) - tickOfMicros(start);  // 65561
+  std::int64_t secondsBetweenTicks = 0;  // second changes that fall between two ticks
+  for (Micros at = start + 1'000'000; at <= end; at += 1'000'000) {
+    if (microsOfTick(tickOfMicros(at)) != at) ++secondsBetweenTicks;
+  }
+  EXPECT_EQ(row(run, 1).substr(0, 21), std::to_string(ticks + secondsBetweenTicks) + " " +
+                                           std::to_string(ticks) + " 10:00:00 ");
 }
 
 TEST(ScriptClock, APauseJumpsToItsEndAtOnce) {
