@@ -30,6 +30,7 @@ std::string defaultHome(const Environment& env) {
 std::string readDrives(const std::string& text, DriveMap& drives) {
   std::stringstream list(text);
   std::string item;
+  std::string seen;
   while (std::getline(list, item, ';')) {
     if (item.empty()) continue;
     if (item.size() < 3 || !std::isalpha(static_cast<unsigned char>(item[0])) || item[1] != '=') {
@@ -44,7 +45,12 @@ std::string readDrives(const std::string& text, DriveMap& drives) {
       return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder +
              "\" does not exist";
     }
-    drives.map(std::toupper(static_cast<unsigned char>(item[0])) - 'A', folder);
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
+    if (seen.find(letter) != std::string::npos) {
+      return std::string("VELLICOR_DRIVES: drive ") + letter + ": is given twice";
+    }
+    seen += letter;
+    drives.map(letter - 'A', folder);  // C= and Z= replace the built-in drives
   }
   return "";
 }
@@ -78,16 +84,18 @@ std::string readPrinter(const std::optional<std::string>& value, const std::stri
   return "";
 }
 
-// "YYYY-MM-DD HH:MM:SS" as local micros since 1970.
+// "YYYY-MM-DD HH:MM:SS" as local micros since 1970; the years a DOS clock can hold.
 std::optional<Micros> parseClock(const std::string& text) {
-  int y, mo, d, h, mi, s;
-  char tail;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
-      6) {
-    return std::nullopt;
+  static const std::string kDigits = "0123456789";
+  const std::string shape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != shape.size()) return std::nullopt;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = kDigits.find(text[i]) != std::string::npos;
+    if (shape[i] == 'd' ? !digit : text[i] != shape[i]) return std::nullopt;
   }
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || y < 1 || h < 0 ||
-      mi < 0 || s < 0) {
+  int y, mo, d, h, mi, s;
+  std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s);
+  if (y < 1980 || y > 2107 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
     return std::nullopt;
   }
   const CivilDate check = civilFromDays(daysFromCivil({y, mo, d}));
@@ -109,7 +117,8 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   Settings s;
   s.workingDirectory = workingDirectory;
   if (auto home = env("VELLICOR_HOME"); home && !home->empty()) {
-    if ((*home)[0] != '/') return {std::nullopt, "VELLICOR_HOME: \"" + *home + "\" must be an absolute path"};
+    if ((*home)[0] != '/')
+      return {std::nullopt, "VELLICOR_HOME: \"" + *home + "\" must be an absolute path"};
     s.home = *home;
   } else {
     s.home = defaultHome(env);
@@ -118,7 +127,8 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   s.drives.map(2, s.home + "/drive_c");
   s.drives.map(25, "/");
   if (auto drives = env("VELLICOR_DRIVES")) {
-    if (std::string error = readDrives(*drives, s.drives); !error.empty()) return {std::nullopt, error};
+    if (std::string error = readDrives(*drives, s.drives); !error.empty())
+      return {std::nullopt, error};
   }
   const std::string driveC = s.drives.root(2);
   if (std::string error = readPrinter(env("VELLICOR_LPT1"), driveC, s.lpt1); !error.empty()) {
@@ -156,7 +166,9 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   if (auto clock = env("VELLICOR_CLOCK"); clock && !clock->empty()) {
     s.clockStart = parseClock(*clock);
     if (!s.clockStart) {
-      return {std::nullopt, "VELLICOR_CLOCK: \"" + *clock + "\" is not of the form YYYY-MM-DD HH:MM:SS"};
+      return {std::nullopt,
+              "VELLICOR_CLOCK: \"" + *clock +
+                  "\" is not a time of the form YYYY-MM-DD HH:MM:SS (years 1980-2107)"};
     }
   }
   return {std::move(s), ""};
@@ -171,7 +183,8 @@ std::string prepareDriveC(const Settings& settings) {
     if (at == driveC.size() || driveC[at] == '/') {
       path = driveC.substr(0, at);
       if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-        return "cannot create drive C: folder " + path + ": " + std::strerror(errno);
+        return "cannot create the folder of drive C: " + driveC + " (" + path + ": " +
+               std::strerror(errno) + "); set VELLICOR_HOME to a folder you can write";
       }
     }
   }
