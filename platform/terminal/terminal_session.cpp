@@ -87,10 +87,16 @@ bool TerminalSession::start(std::string& error) {
 
   modesOn_ = kMouseOn;
   // Curses never learns of the colours and cursor we set, so its end would not undo them.
-  modesOff_ = std::string(kMouseOff) + terminfoString("Se") + terminfoString("sgr0") +
-              terminfoString("cnorm");
-  execReset_ = modesOff_ + terminfoString("rmkx");
-  setEmergencyBytes(execReset_ + terminfoString("rmcup"));
+  const std::string modesReset = std::string(kMouseOff) + terminfoString("Se") +
+                                 terminfoString("sgr0") + terminfoString("cnorm");
+  // Leaving the alternate screen, tmux fits it to the size the normal screen had when it was
+  // entered: rows wider than that wrap and scroll into the shell's scrollback. An empty
+  // screen leaves nothing. Without an alternate screen, the last screen stays as it was.
+  const std::string rmcup = terminfoString("rmcup");
+  const std::string emptyAlternate = rmcup.empty() ? "" : terminfoString("clear");
+  modesOff_ = modesReset + emptyAlternate;
+  execReset_ = modesReset + terminfoString("rmkx");  // a hand-over keeps the screen
+  setEmergencyBytes(execReset_ + emptyAlternate + rmcup);
   write(modesOn_);
   open_ = true;
   openSession = this;

@@ -65,6 +65,8 @@ class TmuxSession {
   }
   std::string screen() const { return tmux("capture-pane -p"); }
   std::string screenWithColours() const { return tmux("capture-pane -p -e"); }
+  // The scrollback and the screen, oldest line first.
+  std::string screenAndHistory() const { return tmux("capture-pane -p -S -"); }
   std::string row(int n) const {
     const std::string all = screen();
     std::size_t at = 0;

@@ -128,19 +128,21 @@ TEST(ColoursUnderTmux, XtermPaletteEntriesOnA256ColourTerminal) {
   EXPECT_NE(colours.find("48;5;19"), std::string::npos);
 }
 
-TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+// A file of 200 numbered lines for peruso, and the command line that shows it.
+std::string perusoCommand() {
   const std::string file = ::testing::TempDir() + "vellicor-peruso-lines.txt";
-  {
-    FILE* out = std::fopen(file.c_str(), "w");
-    ASSERT_TRUE(out);
+  if (FILE* out = std::fopen(file.c_str(), "w")) {
     for (int i = 1; i <= 200; ++i) std::fprintf(out, "line number %03d\n", i);
     std::fclose(out);
   }
-  TmuxSession session(
-      "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
-      "vellicor-tmux-home " + kPeruso + " " + file + "; echo ENDED $?; sleep 60");
+  return "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
+         "vellicor-tmux-home " + kPeruso + " " + file + "; echo ENDED $?; sleep 60";
+}
+
+TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  TmuxSession session(perusoCommand());
   ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"PgDn"});
   EXPECT_TRUE(session.waitForRow(0, "line number 025")) << session.screen();
@@ -153,6 +155,22 @@ TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
   session.sendKeys({"Escape"});
   EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
   EXPECT_EQ(session.display("#{alternate_on}#{mouse_any_flag}"), "00");
+}
+
+// tmux fits the alternate screen to the normal screen's old size when it is left; rows wider
+// than that size wrap and scroll into the shell's scrollback unless the screen is empty.
+TEST(PerusoUnderTmux, StartedTooSmallAndEnlargedLeavesNothingInTheScrollback) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  TmuxSession session("echo BEFORE; " + perusoCommand(), 70, 20);
+  ASSERT_TRUE(session.waitFor("Enlarge it to 80 x 25 to go on.")) << session.screen();
+  session.tmux("resize-window -x 80 -y 25");
+  ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
+  session.sendKeys({"Escape"});
+  ASSERT_TRUE(session.waitFor("ENDED 0")) << session.screen();
+  const std::string all = session.screenAndHistory();
+  EXPECT_NE(all.find("BEFORE"), std::string::npos) << all;
+  EXPECT_EQ(all.find("line number"), std::string::npos) << all;
 }
 
 }  // namespace
