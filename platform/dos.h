@@ -174,7 +174,8 @@ class Dos {
   bool breakChecking_ = false;
 };
 
-// DOS wildcard match of one name (host length, no 8.3 cut), without regard to case:
+// DOS wildcard match of one name (host length, no 8.3 cut), without regard to case (as
+// sameIgnoringCase in name_characters.h); "?" is one UTF-8 character;
 // "*" matches the rest of its part; a part written all "?" matches a part of any length.
 // A name without "." has an empty extension part; a pattern without "." matches names
 // without an extension only, as DOS's "*" does (callers add ".*" where they mean all).

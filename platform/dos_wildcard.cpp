@@ -1,8 +1,8 @@
 // DOS wildcard matching of host names, which may be longer than 8.3.
-#include <cctype>
 #include <string_view>
 
 #include "platform/dos.h"
+#include "platform/name_characters.h"
 
 namespace platform {
 namespace {
@@ -28,21 +28,19 @@ bool allQuestionMarks(std::string_view part) {
 // of DOS's field past the end of the name.
 bool partMatches(std::string_view pattern, std::string_view name, std::size_t dosWidth) {
   if (pattern.size() >= dosWidth && allQuestionMarks(pattern)) return true;
-  std::size_t i = 0;
-  for (; i < pattern.size(); ++i) {
-    const char p = pattern[i];
-    if (p == '*') return true;
-    if (i >= name.size()) {
-      if (p != '?') return false;
+  while (!pattern.empty()) {
+    const NameCharacter wanted = firstCharacter(pattern);
+    pattern.remove_prefix(wanted.bytes);
+    if (wanted.value == '*') return true;
+    if (name.empty()) {
+      if (wanted.value != '?') return false;
       continue;
     }
-    if (p == '?') continue;
-    if (std::tolower(static_cast<unsigned char>(p)) !=
-        std::tolower(static_cast<unsigned char>(name[i]))) {
-      return false;
-    }
+    const NameCharacter given = firstCharacter(name);
+    name.remove_prefix(given.bytes);
+    if (wanted.value != '?' && foldedCase(wanted.value) != foldedCase(given.value)) return false;
   }
-  return i >= name.size();
+  return name.empty();
 }
 
 }  // namespace

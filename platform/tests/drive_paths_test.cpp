@@ -37,6 +37,31 @@ TEST_F(DrivePathsTest, ComponentsResolveWithoutRegardToCaseExactFirst) {
   EXPECT_EQ(dos.existingHostPath("Q:\\X").error(), platform::DosError::InvalidDrive);
 }
 
+// The lookup folds case as the wildcards do: beyond ASCII, but never onto ASCII letters.
+TEST_F(DrivePathsTest, LettersBeyondAsciiFoldAsInWildcards) {
+  std::ofstream(root_ + "/Docs/\xc3\xa4rger.txt") << "x\n";  // ärger
+  std::ofstream(root_ +
+                "/Docs/stra\xc3\x9f"
+                "e")
+      << "x\n";                                          // straße
+  std::ofstream(root_ + "/Docs/\xe2\x84\xaa") << "x\n";  // the Kelvin sign
+  platform::Dos dos = makeDos();
+  EXPECT_EQ(*dos.existingHostPath("C:\\DOCS\\\xc3\x84RGER.TXT"), root_ + "/Docs/\xc3\xa4rger.txt");
+  EXPECT_TRUE(platform::wildcardMatch("\xc3\x84RGER.TXT", "\xc3\xa4rger.txt"));
+  EXPECT_EQ(*dos.existingHostPath("C:\\DOCS\\STRA\xe1\xba\x9e"
+                                  "E"),
+            root_ +
+                "/Docs/stra\xc3\x9f"
+                "e");
+  EXPECT_TRUE(
+      platform::wildcardMatch("STRA\xe1\xba\x9e"
+                              "E",
+                              "stra\xc3\x9f"
+                              "e"));
+  EXPECT_EQ(dos.existingHostPath("C:\\DOCS\\K").error(), platform::DosError::FileNotFound);
+  EXPECT_FALSE(platform::wildcardMatch("K", "\xe2\x84\xaa"));
+}
+
 TEST_F(DrivePathsTest, RelativePathsFollowTheCurrentDirectory) {
   platform::Dos dos = makeDos();
   dos.setCurrentFromHost(root_ + "/Docs");
