@@ -1,12 +1,17 @@
 #include "console/text_file.h"
 
+#include "platform/name_characters.h"
+
 namespace console {
 
 namespace {
 constexpr std::size_t kChunk = 4096;
-}
+constexpr int kCtrlZ = 0x1A;
+constexpr std::size_t kLongestUtf8Character = 4;
+}  // namespace
 
-TextFile::TextFile(platform::Dos& dos, const std::string& dosPath) : dos_(dos) {
+TextFile::TextFile(platform::Dos& dos, const std::string& dosPath, TextFileOptions options)
+    : dos_(dos), options_(options) {
   auto opened = dos_.open(dosPath, platform::OpenMode::Read);
   if (opened)
     handle_ = *opened;
@@ -41,9 +46,11 @@ bool TextFile::refill() {
   return count > 0;
 }
 
+// A Ctrl-Z that ends the text stays unread, so that it ends it again after a seek back.
 int TextFile::peek() {
   if (!refill()) return -1;
-  return static_cast<unsigned char>(buffer_[bufferAt_]);
+  const int byte = static_cast<unsigned char>(buffer_[bufferAt_]);
+  return options_.ctrlZEnds && byte == kCtrlZ ? -1 : byte;
 }
 
 int TextFile::fill() {
@@ -79,8 +86,11 @@ void TextFile::seek(std::int64_t position) {
   atEnd_ = false;
 }
 
-std::optional<std::string> TextFile::readLine(std::size_t maxLength) {
+std::optional<std::string> TextFile::readLine(std::size_t maxLength, Cut cut) {
   if (eof()) return std::nullopt;
+  // Any maxLength characters lie in the first maxLength * 4 bytes; the cut at a character
+  // comes when the line is complete.
+  const std::size_t keptBytes = cut == Cut::Bytes ? maxLength : maxLength * kLongestUtf8Character;
   std::string line;
   for (int byte = fill(); byte >= 0; byte = fill()) {
     if (byte == '\n') break;
@@ -88,8 +98,10 @@ std::optional<std::string> TextFile::readLine(std::size_t maxLength) {
       if (peek() == '\n') fill();
       break;
     }
-    if (maxLength == 0 || line.size() < maxLength) line += static_cast<char>(byte);
+    if (maxLength == 0 || line.size() < keptBytes) line += static_cast<char>(byte);
   }
+  if (maxLength > 0 && cut == Cut::Characters)
+    line.resize(platform::firstCharacters(line, maxLength).size());
   return line;
 }
 

@@ -10,10 +10,20 @@
 
 namespace console {
 
+struct TextFileOptions {
+  // A Ctrl-Z (0x1A) ends the text, as it ended DOS text files: nothing after it is read.
+  // Otherwise it is a byte like any other.
+  bool ctrlZEnds = false;
+};
+
 class TextFile {
  public:
+  // What readLine's maxLength counts: bytes, or UTF-8 characters (a valid sequence is one
+  // character, any other byte is one).
+  enum class Cut { Bytes, Characters };
+
   // Opens the file read-only; ok() tells whether it worked.
-  TextFile(platform::Dos& dos, const std::string& dosPath);
+  TextFile(platform::Dos& dos, const std::string& dosPath, TextFileOptions options = {});
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -25,10 +35,10 @@ class TextFile {
   std::int64_t position() const { return position_; }
   void seek(std::int64_t position);
   // The next line without its line end; nullopt at the end of the file. A last line
-  // without a line end is still a line. maxLength > 0 cuts the line (the rest is skipped).
-  // Every other byte, NUL and 0x1A included, is part of the line. A read error ends the
-  // file; error() then tells it.
-  std::optional<std::string> readLine(std::size_t maxLength = 0);
+  // without a line end is still a line. maxLength > 0 cuts the line to that many bytes or
+  // characters (the rest is skipped). Every other byte, NUL included (and 0x1A unless it
+  // ends the text), is part of the line. A read error ends the file; error() then tells it.
+  std::optional<std::string> readLine(std::size_t maxLength = 0, Cut cut = Cut::Bytes);
   // Up to maxLength bytes of the current line, without reading past them: the line end is
   // taken too when it comes next (lineEnded is then true, as at the end of the file), so a
   // line of any length, even one that never ends, can be read piece by piece.
@@ -41,6 +51,7 @@ class TextFile {
   bool refill();
 
   platform::Dos& dos_;
+  TextFileOptions options_;
   int handle_ = -1;
   platform::DosError error_ = platform::DosError::None;
   std::int64_t position_ = 0;

@@ -55,6 +55,19 @@ NameCharacter firstCharacter(std::string_view text) {
   return notUtf8;
 }
 
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at += firstCharacter(text.substr(at)).bytes) ++count;
+  return count;
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < count && at < text.size(); ++n)
+    at += firstCharacter(text.substr(at)).bytes;
+  return text.substr(0, at);
+}
+
 char32_t foldedCase(char32_t value) {
   if (isAscii(value)) return value >= 'A' && value <= 'Z' ? value + ('a' - 'A') : value;
   if (value >= kNotUtf8) return value;

@@ -1,7 +1,7 @@
 #pragma once
-// Host names as characters, for the wildcards and the lookup without regard to case: UTF-8
-// decoded here (whatever the process's locale), a byte outside a valid sequence being one
-// character of its own.
+// UTF-8 text as characters: host names for the wildcards and the lookup without regard to
+// case, lines of text files cut at a character. Decoded here (whatever the process's
+// locale), a byte outside a valid sequence being one character of its own.
 
 #include <cstddef>
 #include <string_view>
@@ -18,6 +18,11 @@ struct NameCharacter {
 
 // The first character of a text that is not empty.
 NameCharacter firstCharacter(std::string_view text);
+
+// How many characters the text holds.
+std::size_t characterCount(std::string_view text);
+// The text cut to its first count characters (all of it when it holds fewer).
+std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 // The character with its case folded, one character for one: ASCII letters always;
 // others as the C.UTF-8 locale's case tables give them (kept as they are without those

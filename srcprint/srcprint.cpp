@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/name_characters.h"
 #include "srcprint/include_rule.h"
 #include "srcprint/source_file.h"
 
@@ -24,7 +25,7 @@ class SourcePrinter {
 
   void PRINTLINE(std::string_view line) {
     ++lineCount_;
-    if (characterCount(line) > kPrinterWidth) ++lineCount_;  // it takes two printer lines
+    if (platform::characterCount(line) > kPrinterWidth) ++lineCount_;  // it takes two printer lines
     if (lineCount_ > kLinesPerPage) {
       send(kFormFeed);
       TOPMARGIN();
@@ -36,16 +37,16 @@ class SourcePrinter {
   }
 
   // Prints every line of an open file, with its includes in place of their directives.
-  void printFile(SourceFile& file) {
-    std::string line;
+  void printFile(console::TextFile& file) {
     for (;;) {
-      platform::DosResult<bool> got = file.readLine(line);
-      if (!got) fail(got.error(), "reading the source");
-      if (!*got) return;
-      if (ISINCLUDE(line)) {
-        PRINTINCLUDE(line);
+      const std::optional<std::string> line = readSourceLine(file);
+      // What was read of a line before a read error is not printed.
+      if (file.error() != platform::DosError::None) fail(file.error(), "reading the source");
+      if (!line) return;
+      if (ISINCLUDE(*line)) {
+        PRINTINCLUDE(*line);
       } else {
-        PRINTLINE(line);
+        PRINTLINE(*line);
       }
     }
   }
@@ -54,12 +55,11 @@ class SourcePrinter {
   // printed, so a file that includes itself ends in order.
   void PRINTINCLUDE(std::string_view line) {
     const std::string name = INCLUDENAME(line);
-    platform::DosResult<int> handle = SourceFile::OPENSOURCE(machine_.dos(), name);
-    if (!handle) {
+    console::TextFile file = OPENSOURCE(machine_.dos(), name);
+    if (!file.ok()) {
       PRINTLINE(" Error:  Include file not found (" + name + ")");
       return;
     }
-    SourceFile file(machine_.dos(), *handle);
     printFile(file);
   }
 
@@ -116,14 +116,13 @@ std::string askForName(platform::StdStreams& streams) {
 void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parameters) {
   platform::StdStreams& streams = machine.streams();
   const std::string name = parameters.empty() ? askForName(streams) : parameters.front();
-  platform::DosResult<int> handle = name.empty()
-                                        ? platform::DosResult<int>(platform::DosError::FileNotFound)
-                                        : SourceFile::OPENSOURCE(machine.dos(), name);
-  if (!handle) {
+  const auto notFound = [&] {
     streams.write("The file was not found.\n");
     machine.exit(1);
-  }
-  SourceFile source(machine.dos(), *handle);
+  };
+  if (name.empty()) notFound();  // DOS would take an empty name for the current folder
+  console::TextFile source = OPENSOURCE(machine.dos(), name);
+  if (!source.ok()) notFound();
   SourcePrinter printer(machine);
   printer.TOPMARGIN();
   printer.flush();  // LPT1 opens as the program starts: a printer that fails says so first

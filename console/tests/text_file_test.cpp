@@ -21,13 +21,15 @@ class TextFileTest : public ::testing::Test {
     std::ofstream(root_ + "/" + name, std::ios::binary) << bytes;
   }
   // Every line with the position at which the next one starts.
-  std::vector<std::pair<std::string, std::int64_t>> linesOf(const std::string& bytes,
-                                                            std::size_t maxLength = 0) {
+  std::vector<std::pair<std::string, std::int64_t>> linesOf(
+      const std::string& bytes, std::size_t maxLength = 0,
+      console::TextFile::Cut cut = console::TextFile::Cut::Bytes,
+      console::TextFileOptions options = {}) {
     write("t.txt", bytes);
-    console::TextFile file(*dos_, "C:\\T.TXT");
+    console::TextFile file(*dos_, "C:\\T.TXT", options);
     EXPECT_TRUE(file.ok());
     std::vector<std::pair<std::string, std::int64_t>> lines;
-    while (auto line = file.readLine(maxLength)) lines.emplace_back(*line, file.position());
+    while (auto line = file.readLine(maxLength, cut)) lines.emplace_back(*line, file.position());
     EXPECT_TRUE(file.eof());
     return lines;
   }
@@ -64,6 +66,46 @@ TEST_F(TextFileTest, BinaryBytesPassThrough) {
 
 TEST_F(TextFileTest, MaxLengthCutsALineAndSkipsItsRest) {
   EXPECT_EQ(linesOf("abcdefgh\r\nij\n", 3), (Lines{{"abc", 10}, {"ij", 13}}));
+}
+
+TEST_F(TextFileTest, MaxLengthInCharactersCountsUtf8SequencesOnce) {
+  using console::TextFile;
+  std::string accented;
+  for (int i = 0; i < 5; ++i) accented += "\xc3\xa9";  // é, two bytes each
+  EXPECT_EQ(linesOf(accented + "\nx", 3, TextFile::Cut::Characters),
+            (Lines{{accented.substr(0, 6), 11}, {"x", 12}}));
+  // Bytes outside UTF-8 are one character each; a four-byte character is one.
+  EXPECT_EQ(linesOf("\xb3\xc4\xda\xf0\x9f\x98\x80z\n", 4, TextFile::Cut::Characters),
+            (Lines{{"\xb3\xc4\xda\xf0\x9f\x98\x80", 9}}));
+  EXPECT_EQ(linesOf("ab\xe2\x94\x80"
+                    "cd\n",
+                    3, TextFile::Cut::Characters),
+            (Lines{{"ab\xe2\x94\x80", 8}}));
+  EXPECT_EQ(linesOf(accented + "\n", 3), (Lines{{accented.substr(0, 3), 11}}));  // bytes
+  const std::string huge(1 << 20, 'y');
+  EXPECT_EQ(linesOf(huge + "\r\nend", 126, TextFile::Cut::Characters),
+            (Lines{{std::string(126, 'y'), (1 << 20) + 2}, {"end", (1 << 20) + 5}}));
+}
+
+TEST_F(TextFileTest, CtrlZEndsTheTextWhenAsked) {
+  const console::TextFileOptions dosText{.ctrlZEnds = true};
+  EXPECT_EQ(linesOf("a\r\nb\x1A\r\nafter\r\n", 0, {}, dosText), (Lines{{"a", 3}, {"b", 4}}));
+  EXPECT_EQ(linesOf("a\r\n\x1A", 0, {}, dosText), (Lines{{"a", 3}}));
+  EXPECT_EQ(linesOf("\x1A"
+                    "a\n",
+                    0, {}, dosText),
+            Lines{});
+  write("z.txt", "one\ntwo\x1Athree");
+  console::TextFile file(*dos_, "C:\\Z.TXT", dosText);
+  bool lineEnded = false;
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), "one");
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), "two");
+  EXPECT_TRUE(lineEnded);
+  EXPECT_TRUE(file.eof());
+  EXPECT_EQ(file.position(), 7);
+  file.seek(4);  // back before it: it ends the text again
+  EXPECT_EQ(file.readLine(), "two");
+  EXPECT_EQ(file.readLine(), std::nullopt);
 }
 
 TEST_F(TextFileTest, PositionsStayExactAcrossTheBufferAndSeekBack) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/name_characters.h"
 #include "platform/tests/dos_temp_tree.h"
 
 namespace {
@@ -13,17 +14,11 @@ std::vector<std::string> linesOf(const std::string& bytes) {
   dostest::TempTree tree;
   tree.file("f.pas", bytes);
   platform::Dos dos(tree.drives());
-  auto handle = srcprint::SourceFile::OPENSOURCE(dos, "C:\\F.PAS");
-  EXPECT_TRUE(handle.ok());
-  srcprint::SourceFile file(dos, *handle);
+  console::TextFile file = srcprint::OPENSOURCE(dos, "C:\\F.PAS");
+  EXPECT_TRUE(file.ok());
   std::vector<std::string> lines;
-  std::string line;
-  for (;;) {
-    auto got = file.readLine(line);
-    EXPECT_TRUE(got.ok());
-    if (!got.ok() || !*got) break;
-    lines.push_back(line);
-  }
+  while (std::optional<std::string> line = srcprint::readSourceLine(file)) lines.push_back(*line);
+  EXPECT_EQ(file.error(), platform::DosError::None);
   return lines;
 }
 
@@ -61,17 +56,19 @@ TEST(SourceFile, LongLinesAreCutTo126Characters) {
 }
 
 TEST(SourceFile, CrLfAcrossTheReadBuffer) {
-  // The read buffer is 8192 bytes: put the CR at its last byte.
-  const std::string first(8191, 'a');
-  EXPECT_EQ(linesOf(first + "\r\nb"), (Lines{std::string(126, 'a'), "b"}));
+  // Put the CR at the last byte of a read buffer (of 4096 or 8192 bytes).
+  for (std::size_t size : {4095u, 8191u}) {
+    const std::string first(size, 'a');
+    EXPECT_EQ(linesOf(first + "\r\nb"), (Lines{std::string(126, 'a'), "b"})) << size;
+  }
 }
 
 TEST(SourceFile, CharactersCountUtf8SequencesOnce) {
-  EXPECT_EQ(srcprint::characterCount("abc"), 3u);
-  EXPECT_EQ(srcprint::characterCount("\xc3\xa9t\xc3\xa9"), 3u);
-  EXPECT_EQ(srcprint::characterCount("\xe2\x94\x80"), 1u);  // a box line
-  EXPECT_EQ(srcprint::characterCount("\xb3\xc4\xda"), 3u);  // code page 437 bytes: one each
-  EXPECT_EQ(srcprint::characterCount("\xe2\x94"), 2u);      // a cut sequence
+  EXPECT_EQ(platform::characterCount("abc"), 3u);
+  EXPECT_EQ(platform::characterCount("\xc3\xa9t\xc3\xa9"), 3u);
+  EXPECT_EQ(platform::characterCount("\xe2\x94\x80"), 1u);  // a box line
+  EXPECT_EQ(platform::characterCount("\xb3\xc4\xda"), 3u);  // code page 437 bytes: one each
+  EXPECT_EQ(platform::characterCount("\xe2\x94"), 2u);      // a cut sequence
 }
 
 }  // namespace
