@@ -46,6 +46,20 @@ struct Unit {
   int minIncludes;   // expanded includes, nested ones counted
 };
 
+// Test names and GetParam() print the unit as its name and path, not as raw bytes.
+void PrintTo(const Unit& unit, std::ostream* out) {
+  *out << unit.name << " (" << unit.path << ")";
+}
+
+const Unit kUnits[] = {
+    {"jwalm", "packages/winunits-jedi/src/jwalm.pas", 60},
+    {"matrix", "packages/rtl-extra/src/inc/matrix.pp", 18},
+};
+
+TEST(FpcPeerUnit, PrintsAsItsNameAndPath) {
+  EXPECT_EQ(::testing::PrintToString(kUnits[1]), "matrix (packages/rtl-extra/src/inc/matrix.pp)");
+}
+
 class FpcPeerTest : public ::testing::TestWithParam<Unit> {};
 
 TEST_P(FpcPeerTest, EveryIncludeExpandedAndPagesOf55Lines) {
@@ -73,10 +87,9 @@ TEST_P(FpcPeerTest, EveryIncludeExpandedAndPagesOf55Lines) {
   EXPECT_GT(pages, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, FpcPeerTest,
-    ::testing::Values(Unit{"jwalm", "packages/winunits-jedi/src/jwalm.pas", 60},
-                      Unit{"matrix", "packages/rtl-extra/src/inc/matrix.pp", 18}),
-    [](const ::testing::TestParamInfo<Unit>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, FpcPeerTest, ::testing::ValuesIn(kUnits),
+                         [](const ::testing::TestParamInfo<Unit>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
