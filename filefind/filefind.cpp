@@ -92,9 +92,7 @@ class FileFind {
     counter_ = 0;
     // On a file or a pipe the prompt would not be seen: no pauses there.
     if (!pausing_) return;
-    out_.write(" More ?\n");
-    out_.flush();
-    const std::optional<char> key = out_.readKeyNoEcho();
+    const std::optional<char> key = out_.readKeyNoEcho(" More ?\n");
     if (!key || *key == kEscape || *key == 'N' || *key == 'n') end(0);
   }
 

@@ -83,14 +83,25 @@ class HostStreams : public StdStreams {
     return line;
   }
 
-  std::optional<char> readKeyNoEcho() override {
+  std::optional<char> readKeyNoEcho(std::string_view prompt) override {
     flush();
     const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    if (tcgetattr(fd, &savedTerminal) != 0) {
-      ::close(fd);
+    if (fd < 0) {
+      write(prompt);
+      flush();
       return std::nullopt;
     }
+    if (tcgetattr(fd, &savedTerminal) != 0) {
+      ::close(fd);
+      write(prompt);
+      flush();
+      return std::nullopt;
+    }
+    termios quiet = savedTerminal;
+    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    tcsetattr(fd, TCSANOW, &quiet);
+    write(prompt);
+    flush();
     struct sigaction handler {
     }, saved[2];
     handler.sa_handler = restoreAndReraise;

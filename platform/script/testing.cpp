@@ -19,7 +19,10 @@ class CapturedStreams : public StdStreams {
   void write(std::string_view text) override { out_ += text; }
   void flush() override {}
   std::optional<std::string> readLine() override { return std::nullopt; }
-  std::optional<char> readKeyNoEcho() override { return std::nullopt; }
+  std::optional<char> readKeyNoEcho(std::string_view prompt) override {
+    out_ += prompt;
+    return std::nullopt;
+  }
   bool outputIsTerminal() override { return false; }
 
  private:

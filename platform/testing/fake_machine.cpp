@@ -39,7 +39,8 @@ std::optional<std::string> FakeStreams::readLine() {
   return line;
 }
 
-std::optional<char> FakeStreams::readKeyNoEcho() {
+std::optional<char> FakeStreams::readKeyNoEcho(std::string_view prompt) {
+  output += prompt;
   output += "<key>";
   if (keys.empty()) return std::nullopt;
   const char key = keys.front();

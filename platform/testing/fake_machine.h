@@ -72,7 +72,7 @@ class FakeStreams : public platform::StdStreams {
   void flush() override { ++flushes; }
   std::optional<std::string> readLine() override;
   // Notes "<key>" in the output where the program read a key.
-  std::optional<char> readKeyNoEcho() override;
+  std::optional<char> readKeyNoEcho(std::string_view prompt) override;
   bool outputIsTerminal() override { return terminal; }
 
   std::string output;
