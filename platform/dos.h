@@ -97,7 +97,6 @@ class Dos {
   // --- drives and directories ---
   int currentDrive() const { return currentDrive_; }  // 0 = A
   bool setCurrentDrive(int drive);                    // false for an unmapped drive
-  int lastDrive() const;
   // The current directory of a drive as DOS gives it: without drive and leading "\"
   // ("" in the root, "DOS\UTIL" below it).
   DosResult<std::string> currentDirectory(int drive) const;

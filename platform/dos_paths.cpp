@@ -99,14 +99,6 @@ bool Dos::setCurrentDrive(int drive) {
   return true;
 }
 
-int Dos::lastDrive() const {
-  int last = 0;
-  for (int d = 0; d < 26; ++d) {
-    if (drives_.mapped(d)) last = d;
-  }
-  return last;
-}
-
 DosResult<std::string> Dos::currentDirectory(int drive) const {
   if (!drives_.mapped(drive)) return DosError::InvalidDrive;
   std::string text;
