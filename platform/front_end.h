@@ -31,8 +31,9 @@ class FrontEnd {
   // as the program built it. Returns only if the replacement could not be started.
   virtual void handOver(Machine& machine, const std::string& dosPath,
                         const std::string& hostPath) = 0;
-  // A line for the command interpreter. A headless front-end records it instead of running
-  // it and answers true; the others answer false and the machine runs it.
+  // A line about to be run by the command interpreter. A headless front-end records it in
+  // its transcript and answers true; the others answer false. The machine runs it either
+  // way.
   virtual bool recordCommand(const std::string& commandLine) {
     (void)commandLine;
     return false;

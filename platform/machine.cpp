@@ -82,9 +82,8 @@ DosError Machine::handOver(const std::string& dosPath) {
 }
 
 DosError Machine::runCommand(const std::string& commandLine) {
-  // A headless run records the line instead of running it.
-  if (frontEnd_.recordCommand(commandLine)) return DosError::None;
-  return DosError::InvalidFunction;
+  frontEnd_.recordCommand(commandLine);
+  return commands_.run(*this, commandLine);
 }
 
 }  // namespace platform

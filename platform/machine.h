@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/command_interpreter.h"
 #include "platform/dos.h"
 #include "platform/front_end.h"
 #include "platform/keyboard.h"
@@ -68,9 +69,11 @@ class Machine {
   // it also takes the bare name), found without regard to case. Returns only on failure,
   // with FileNotFound when there is no such program.
   DosError handOver(const std::string& dosPath);
-  // Runs a command line through the command interpreter. Only recorded by a headless run
-  // so far; on the host it answers InvalidFunction (not supported).
+  // Runs a command line through the command interpreter (our own, whatever COMSPEC
+  // names; never a host shell). A headless run records the line in its transcript too.
+  // The command's exit code is commands().lastExitCode().
   DosError runCommand(const std::string& commandLine);
+  CommandInterpreter& commands() { return commands_; }
 
  private:
   void waitUntil(std::optional<Micros> deadline, WaitKind kind);
@@ -84,6 +87,7 @@ class Machine {
   Clock clock_;
   Dos dos_;
   Printer printer_;
+  CommandInterpreter commands_;
 };
 
 }  // namespace platform

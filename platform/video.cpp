@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Video::Video() { setMode(25); }
+Video::Video() {
+  setMode(25);
+}
 
 void Video::setMode(int rows) {
   rows_ = (rows == 43 || rows == 50) ? rows : 25;
@@ -70,6 +72,36 @@ void Video::scrollDown(int top, int left, int bottom, int right, int lines, std:
       const int from = r - lines;
       cells_[r * kColumns + c] = from >= top ? cells_[from * kColumns + c] : Cell{' ', attr};
     }
+  }
+  ++generation_;
+}
+
+void Video::teletype(std::uint8_t ch) {
+  auto newLine = [this] {
+    if (cursorRow_ < rows_ - 1) {
+      ++cursorRow_;
+    } else {
+      scrollUp(0, 0, rows_ - 1, kColumns - 1, 1, cell(cursorRow_, cursorCol_).attr);
+    }
+  };
+  switch (ch) {
+    case '\r':
+      cursorCol_ = 0;
+      break;
+    case '\n':
+      newLine();
+      break;
+    case '\b':
+      if (cursorCol_ > 0) --cursorCol_;
+      break;
+    case '\a':
+      break;
+    default:
+      setChar(cursorRow_, cursorCol_, ch);
+      if (++cursorCol_ == kColumns) {
+        cursorCol_ = 0;
+        newLine();
+      }
   }
   ++generation_;
 }

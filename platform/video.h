@@ -43,6 +43,12 @@ class Video {
   void scrollUp(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
   void scrollDown(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
 
+  // BIOS teletype output (INT 10h function 0Eh) at the cursor: CR, LF and backspace move
+  // the cursor, BEL is ignored (the caller sounds it), anything else is written keeping the
+  // cell's attribute; the cursor wraps at the last column and the screen scrolls up at the
+  // bottom, the new row in the attribute of the cell the cursor was on.
+  void teletype(std::uint8_t ch);
+
   int cursorRow() const { return cursorRow_; }
   int cursorCol() const { return cursorCol_; }
   void setCursor(int row, int col);
