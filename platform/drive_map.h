@@ -1,5 +1,5 @@
 #pragma once
-// Drive letters mapped to host folders.
+// Drive letters mapped to host folders, or to disk image files (a floppy or a hard disk).
 
 #include <array>
 #include <optional>
@@ -7,19 +7,27 @@
 
 namespace platform {
 
+enum class DriveKind { Folder, Image };
+
 class DriveMap {
  public:
   // drive: 0 = A ... 25 = Z.
   void map(int drive, std::string hostRoot);
+  // A drive that is a disk image: the file (which need not exist yet) holds the disk.
+  void mapImage(int drive, std::string imagePath);
   bool mapped(int drive) const;
-  // The host folder of a drive, without a trailing slash except for "/".
+  bool isImage(int drive) const { return mapped(drive) && kinds_[drive] == DriveKind::Image; }
+  // The host folder of a drive, without a trailing slash except for "/"; for an image
+  // drive, the image file's path.
   const std::string& root(int drive) const;
-  // The drive whose folder holds the host path most closely (the longest root that is a
-  // prefix of it), and the rest of the path below that root.
+  // The folder drive whose folder holds the host path most closely (the longest root that
+  // is a prefix of it), and the rest of the path below that root. Image drives hold no host
+  // paths.
   std::optional<int> driveOfHostPath(const std::string& hostPath, std::string* rest) const;
 
  private:
   std::array<std::optional<std::string>, 26> roots_;
+  std::array<DriveKind, 26> kinds_{};
 };
 
 }  // namespace platform

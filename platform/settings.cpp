@@ -18,6 +18,25 @@ bool isDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool isRegularFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A disk image: a regular file, or a name ending in .img or .ima (any case) in a folder that
+// exists, for an image not made yet.
+bool isImagePath(const std::string& path) {
+  if (isRegularFile(path)) return true;
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos || slash + 1 == path.size()) return false;
+  std::string name = path.substr(slash + 1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool imageName = name.size() > 4 && (name.ends_with(".img") || name.ends_with(".ima"));
+  struct stat info;
+  const bool exists = lstat(path.c_str(), &info) == 0;
+  return imageName && !exists && isDirectory(slash == 0 ? "/" : path.substr(0, slash));
+}
+
 std::string defaultHome(const Environment& env) {
   if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
     return *xdg + "/vellicor";
@@ -26,7 +45,8 @@ std::string defaultHome(const Environment& env) {
   return "/tmp/vellicor";
 }
 
-// "A=/path;D=/other": letters with absolute host folders that exist.
+// "A=/path;D=/other;B=/disks/b.img": letters with absolute host folders that exist, or
+// disk image files.
 std::string readDrives(const std::string& text, DriveMap& drives) {
   std::stringstream list(text);
   std::string item;
@@ -41,7 +61,8 @@ std::string readDrives(const std::string& text, DriveMap& drives) {
       return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) +
              ": must be an absolute path, not \"" + folder + "\"";
     }
-    if (!isDirectory(folder)) {
+    const bool image = !isDirectory(folder) && isImagePath(folder);
+    if (!isDirectory(folder) && !image) {
       return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder +
              "\" does not exist";
     }
@@ -50,7 +71,12 @@ std::string readDrives(const std::string& text, DriveMap& drives) {
       return std::string("VELLICOR_DRIVES: drive ") + letter + ": is given twice";
     }
     seen += letter;
-    drives.map(letter - 'A', folder);  // C= and Z= replace the built-in drives
+    // C= and Z= replace the built-in drives.
+    if (image) {
+      drives.mapImage(letter - 'A', folder);
+    } else {
+      drives.map(letter - 'A', folder);
+    }
   }
   return "";
 }

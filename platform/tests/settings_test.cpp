@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
+
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -55,6 +58,23 @@ TEST(Settings, ValuesThatAreTaken) {
             (platform::daysFromCivil({1992, 8, 31}) * 86400LL + 86398) * 1'000'000LL);
 }
 
+TEST(Settings, ImageDrivesAreFilesOrImageNamesInAFolderThatExists) {
+  vellicor_testing::TempFolder folder{"vellicor-image-drives"};
+  const std::string existing = (folder.path() / "disk.bin").string();
+  std::ofstream(existing) << "x";
+  const std::string planned = (folder.path() / "new.IMA").string();
+  const auto read = readSettings(
+      environmentOf({{"VELLICOR_DRIVES", "A=" + existing + ";B=" + planned + ";D=/tmp"}}), "/");
+  ASSERT_TRUE(read.settings) << read.error;
+  const platform::DriveMap& drives = read.settings->drives;
+  EXPECT_TRUE(drives.isImage(0));
+  EXPECT_EQ(drives.root(0), existing);
+  EXPECT_TRUE(drives.isImage(1));
+  EXPECT_FALSE(drives.isImage(3));
+  // An image holds no host paths: a path beside the image belongs to its own drive.
+  EXPECT_NE(drives.driveOfHostPath(existing, nullptr), std::optional<int>(0));
+}
+
 TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {
   const std::map<std::string, std::string> cases[] = {
       {{"VELLICOR_HOME", "relative/home"}},
@@ -62,6 +82,9 @@ TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {
       {{"VELLICOR_DRIVES", "A=tmp"}},
       {{"VELLICOR_DRIVES", "A=/no/such/folder/here"}},
       {{"VELLICOR_DRIVES", "A=/tmp;a=/usr"}},
+      {{"VELLICOR_DRIVES", "A=/no/such/folder/disk.img"}},
+      {{"VELLICOR_DRIVES", "A=/tmp/not-an-image-name.bin"}},
+      {{"VELLICOR_DRIVES", "A=/dev/null"}},
       {{"VELLICOR_LPT1", "LPT1.PRN"}},
       {{"VELLICOR_LPT1", "|"}},
       {{"VELLICOR_LPT1_CHARSET", "latin1"}},
