@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/script/testing.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/script_run.h"
+#include "testing/temp_folder.h"
 #include "vq9cl/tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::script::blocksOf;
+using vellicor_testing::blocksOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using vq9cl::testing::screenBytes;
@@ -46,7 +46,7 @@ class Vq9clRun : public ::testing::Test {
   }
 
   // Runs vq9cl and keeps the screen it leaves behind, however it ends.
-  platform::script::ScriptRun run(const std::string& script, const std::string& tail = "") {
+  vellicor_testing::ScriptRun run(const std::string& script, const std::string& tail = "") {
     const auto program = [this](platform::Machine& machine, const std::string& commandTail) {
       struct KeepScreen {
         platform::Machine& machine;
@@ -59,7 +59,7 @@ class Vq9clRun : public ::testing::Test {
       } keep{machine, final_};
       vq9cl::run(machine, commandTail);
     };
-    last_ = platform::script::runScript(program, tail, script, options_);
+    last_ = vellicor_testing::runScript(program, tail, script, options_);
     return last_;
   }
   // The screen vq9cl left, 1-based.
@@ -83,8 +83,8 @@ class Vq9clRun : public ::testing::Test {
 
   vellicor_testing::TempFolder folder_{"vellicor-vq9cl"};
   fs::path home_ = folder_.path();
-  platform::script::ScriptOptions options_;
-  platform::script::ScriptRun last_;
+  vellicor_testing::ScriptOptions options_;
+  vellicor_testing::ScriptRun last_;
   std::vector<platform::Cell> final_;
 };
 

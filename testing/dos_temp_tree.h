@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
-namespace dostest {
+namespace vellicor_testing {
 
 class TempTree {
  public:
@@ -46,4 +46,4 @@ class TempTree {
   std::string root_;
 };
 
-}  // namespace dostest
+}  // namespace vellicor_testing

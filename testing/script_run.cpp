@@ -1,4 +1,4 @@
-#include "platform/script/testing.h"
+#include "testing/script_run.h"
 
 #include <stdlib.h>
 
@@ -10,7 +10,10 @@
 #include "platform/machine.h"
 #include "platform/script/script_front_end.h"
 
-namespace platform::script {
+namespace vellicor_testing {
+
+using namespace platform;
+
 namespace {
 
 class CapturedStreams : public StdStreams {
@@ -83,7 +86,7 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
   }
 
   std::ostringstream transcript;
-  auto frontEnd = makeScriptFrontEnd(script, transcript, *settings.clockStart);
+  auto frontEnd = script::makeScriptFrontEnd(script, transcript, *settings.clockStart);
   CapturedStreams streams(run.standardOutput);
   std::string reason;
   {
@@ -124,4 +127,4 @@ std::string lastSnapRow(const std::string& transcript, int row) {
   return snaps.back()[row - 1];
 }
 
-}  // namespace platform::script
+}  // namespace vellicor_testing

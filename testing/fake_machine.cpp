@@ -1,4 +1,4 @@
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 #include <algorithm>
 #include <cstdint>
