@@ -22,7 +22,8 @@ class ConsoleFrontEnd : public FrontEnd {
     if (!deadline) return;
     const Micros left = *deadline - time_.monotonic();
     if (left <= 0) return;
-    timespec pause{static_cast<time_t>(left / 1'000'000), static_cast<long>(left % 1'000'000) * 1000};
+    timespec pause{static_cast<time_t>(left / 1'000'000),
+                   static_cast<long>(left % 1'000'000) * 1000};
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
@@ -83,9 +84,9 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
-  std::unique_ptr<FrontEnd> frontEnd =
-      settings->script ? script::makeScriptFrontEnd(*settings, error)
-                       : terminal::makeTerminalFrontEnd(*settings, error);
+  std::unique_ptr<FrontEnd> frontEnd = settings->script
+                                           ? script::makeScriptFrontEnd(*settings, error)
+                                           : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
     std::fprintf(stderr, "vellicor: %s\n", error.c_str());
     return 2;
@@ -98,6 +99,12 @@ int runConsole(int argc, char** argv, const ProgramMain& program) {
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;
   return run(frontEnd, *settings, commandTailOf(argc, argv), program);
+}
+
+int runConsole(int argc, char** argv, const ArgumentsMain& program) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return runConsole(argc, argv,
+                    [&](Machine& machine, const std::string&) { program(machine, arguments); });
 }
 
 }  // namespace platform

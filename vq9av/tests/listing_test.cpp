@@ -7,7 +7,7 @@
 #include "header_builders.h"
 #include "testing/script_run.h"
 #include "vq9av/listing_format.h"
-#include "vq9av/program.h"
+#include "vq9av/vq9av.h"
 #include "walk_support.h"
 
 namespace vq9av {

@@ -1,8 +1,6 @@
 // vq9cl from start to exit under a script: activation by Alt and by the mouse, the
 // dispatch, the exits and hand-overs, RESTART and the status line.
 
-#include "vq9cl/menu_loop.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,13 +11,14 @@
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq9cl/tests/tool_run.h"
+#include "vq9cl/vq9cl.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using vellicor_testing::blocksOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using vellicor_testing::blocksOf;
 using vq9cl::testing::screenBytes;
 
 // A home of the test's own, so that drive C: (and a drive D:) can be prepared.
@@ -57,7 +56,7 @@ class Vq9clRun : public ::testing::Test {
             for (int c = 0; c < 80; ++c) cells.push_back(machine.video().cell(r, c));
         }
       } keep{machine, final_};
-      vq9cl::run(machine, commandTail);
+      vq9cl::programMain(machine, commandTail);
     };
     last_ = vellicor_testing::runScript(program, tail, script, options_);
     return last_;
