@@ -1,6 +1,7 @@
 #pragma once
 // Runs a full-screen program in-process under a script, for GoogleTest: the same engine
-// as VELLICOR_SCRIPT, with a fresh drive C: unless the test brings its own home.
+// and the same run path (platform::runProgram) as VELLICOR_SCRIPT, with a fresh drive C: unless the
+// test brings its own home.
 //
 //   auto run = vellicor_testing::runScript(peruso::PERUSO, "README.TXT", "snap\nkey Esc\n");
 //   EXPECT_EQ(run.exitCode, 0);
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/launch/launch.h"
+#include "platform/launch/run_program.h"
 
 namespace vellicor_testing {
 

@@ -52,21 +52,11 @@ std::optional<Settings> settingsOrComplain() {
   return read.settings;
 }
 
+// The process's own standard streams, then the one run path.
 int run(FrontEnd& frontEnd, const Settings& settings, const std::string& tail,
-        const ProgramMain& program) {
+        const ProgramMain& program, ProgramKind kind) {
   auto streams = makeHostStreams();
-  Machine machine(frontEnd, *streams, settings);
-  int code = 0;
-  std::string reason;
-  try {
-    program(machine, tail);
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-    reason = end.reason;
-  }
-  streams->flush();
-  frontEnd.programEnded(code, reason);
-  return code;
+  return runProgram(frontEnd, *streams, settings, tail, program, kind);
 }
 
 }  // namespace
@@ -91,14 +81,14 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
     std::fprintf(stderr, "vellicor: %s\n", error.c_str());
     return 2;
   }
-  return run(*frontEnd, *settings, commandTailOf(argc, argv), program);
+  return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
 int runConsole(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;
-  return run(frontEnd, *settings, commandTailOf(argc, argv), program);
+  return run(frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::Console);
 }
 
 int runConsole(int argc, char** argv, const ArgumentsMain& program) {

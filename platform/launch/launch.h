@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/launch/run_program.h"
 
 namespace platform {
 
-// The program itself: returning ends it with exit code 0; Machine::exit ends it with any.
-using ProgramMain = std::function<void(Machine& machine, const std::string& commandTail)>;
+// ProgramMain, the program itself, and runProgram, which every launch ends in, are in
+// run_program.h.
 // A program that takes its arguments one by one (a host file name with blanks stays whole).
 using ArgumentsMain =
     std::function<void(Machine& machine, const std::vector<std::string>& arguments)>;
