@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "testing/fake_machine.h"
 #include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

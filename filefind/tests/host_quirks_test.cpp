@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "filefind/filefind.h"
-#include "testing/fake_machine.h"
 #include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "testing/dos_temp_tree.h"
 #include "platform/video.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 

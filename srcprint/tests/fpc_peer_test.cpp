@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "testing/fake_machine.h"
-#include "testing/dos_temp_tree.h"
 #include "srcprint/srcprint.h"
+#include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "testing/fake_machine.h"
 #include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

@@ -55,8 +55,7 @@ TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
   session_->sendBytes(press);
   session_->sendBytes(release);
   const long long end = vellicor_testing::nowMs() + 5000;
-  while (session_->row(2).find("Julian") != std::string::npos &&
-         vellicor_testing::nowMs() < end) {
+  while (session_->row(2).find("Julian") != std::string::npos && vellicor_testing::nowMs() < end) {
     usleep(10'000);
   }
   EXPECT_EQ(session_->row(2).find("Julian"), std::string::npos) << session_->screen();
