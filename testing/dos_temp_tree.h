@@ -36,8 +36,8 @@ class TempTree {
   }
   platform::DriveMap drives() const {
     platform::DriveMap map;
-    map.map(2, root_);
-    map.map(25, "/");
+    map.map(platform::kDriveC, root_);
+    map.map(platform::kDriveZ, "/");
     return map;
   }
 

@@ -61,7 +61,7 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
     return run;
   }
   if (options.workingDirectory.empty()) {
-    settings.workingDirectory = settings.drives.root(2);
+    settings.workingDirectory = settings.drives.root(kDriveC);
   }
 
   std::ostringstream transcript;
