@@ -48,8 +48,10 @@ fail() {
   failed=1
 }
 
+# The C++ files of the tree, new ones not yet added included (build folders are ignored).
 sourceFiles() {
-  git ls-files -- '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##'
+  git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' 2>/dev/null ||
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sed 's#^\./##'
 }
 
 layerOf() {  # top folder -> layer
@@ -110,8 +112,8 @@ while IFS= read -r file; do
 done < <(sourceFiles)
 
 # --- 4. sources listed --------------------------------------------------------------------
-mapfile -t cmakeFiles < <(git ls-files -- 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' 2>/dev/null ||
-  find . -name CMakeLists.txt)
+mapfile -t cmakeFiles < <(git ls-files --cached --others --exclude-standard -- \
+  'CMakeLists.txt' '*/CMakeLists.txt' 2>/dev/null || find . -path './build*' -prune -o -name CMakeLists.txt -print)
 while IFS= read -r file; do
   [[ "$file" == *.cpp ]] || continue
   [[ "$file" =~ $unlistedOk ]] && continue
