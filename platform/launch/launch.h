@@ -12,6 +12,7 @@ namespace platform {
 
 // ProgramMain, the program itself, and runProgram, which every launch ends in, are in
 // run_program.h.
+
 // A program that takes its arguments one by one (a host file name with blanks stays whole).
 using ArgumentsMain =
     std::function<void(Machine& machine, const std::vector<std::string>& arguments)>;
