@@ -6,7 +6,7 @@
 
 namespace vellicor_testing {
 
-FakeHostTools::FakeHostTools(const std::vector<std::string>& names, int exitCode) {
+FakeHostTools::FakeHostTools(const std::vector<std::string>& names, int exitCode, Path path) {
   const std::string log = (folder_.path() / "calls.log").string();
   for (const std::string& name : names) {
     const auto path = folder_.path() / name;
@@ -18,15 +18,18 @@ FakeHostTools::FakeHostTools(const std::vector<std::string>& names, int exitCode
                         << "exit " << exitCode << "\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   }
-  if (const char* path = std::getenv("PATH")) {
+  if (path == Path::Keep) return;
+  replacedPath_ = true;
+  if (const char* saved = std::getenv("PATH")) {
     hadPath_ = true;
-    savedPath_ = path;
+    savedPath_ = saved;
   }
   // The fakes alone: /bin/sh is run by its full path from the scripts' first line.
   setenv("PATH", folder_.string().c_str(), 1);
 }
 
 FakeHostTools::~FakeHostTools() {
+  if (!replacedPath_) return;
   if (hadPath_) {
     setenv("PATH", savedPath_.c_str(), 1);
   } else {
