@@ -52,8 +52,8 @@ int keybCommand(Machine& machine, const CommandCall& call) {
   const std::string arguments = trimmed(call.arguments);
   if (arguments.empty()) {
     const KeyboardLayout& now = keyboard.layout();
-    call.out.write("Current keyboard code: " + upperCase(now.code) +
-                   "  code page: " + std::to_string(now.codePage) + "\r\n");
+    call.out.write("Keyboard layout " + upperCase(now.code) + ", code page " +
+                   std::to_string(now.codePage) + "\r\n");
     return 0;
   }
   const auto comma = arguments.find(',');

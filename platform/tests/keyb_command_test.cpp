@@ -40,7 +40,7 @@ class Keyb : public ::testing::Test {
 };
 
 TEST_F(Keyb, AKnownCodeSetsTheLayoutSilentlyAndKeepsItForTheProcess) {
-  EXPECT_EQ(said("keyb"), "Current keyboard code: US  code page: 437\r\n");
+  EXPECT_EQ(said("keyb"), "Keyboard layout US, code page 437\r\n");
   EXPECT_EQ(said("keyb gr,437"), "");
   EXPECT_EQ(exitCode(), 0);
   EXPECT_EQ(layout(), (KeyboardLayout{"gr", 437}));
@@ -49,7 +49,7 @@ TEST_F(Keyb, AKnownCodeSetsTheLayoutSilentlyAndKeepsItForTheProcess) {
   // Without a code page the current one stays.
   EXPECT_EQ(said("keyb Sf"), "");
   EXPECT_EQ(layout(), (KeyboardLayout{"sf", 865}));
-  EXPECT_EQ(said("keyb"), "Current keyboard code: SF  code page: 865\r\n");
+  EXPECT_EQ(said("keyb"), "Keyboard layout SF, code page 865\r\n");
 }
 
 TEST_F(Keyb, EveryCodeOfTheLayoutTableAndEveryCodePageIsKnown) {
