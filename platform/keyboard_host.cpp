@@ -22,6 +22,10 @@ std::string oneDecimal(double value) {
 
 }  // namespace
 
+ConsoleLockAccess consoleLockIoctls() {
+  return {readConsoleLocks, writeConsoleLocks};
+}
+
 HostKeyboardKind detectHostKeyboard(bool x11Session) {
   if (x11Session) return HostKeyboardKind::X11;
   if (controllingTerminalIsConsole()) return HostKeyboardKind::Console;
@@ -76,11 +80,11 @@ void KeyboardHost::setTypematic(int delay, int rate) {
 
 std::optional<std::uint8_t> KeyboardHost::readLocks() {
   if (kind_ != HostKeyboardKind::Console) return std::nullopt;
-  return readConsoleLocks();
+  return locks_.read();
 }
 
 void KeyboardHost::writeLocks(std::uint8_t flags) {
-  if (kind_ == HostKeyboardKind::Console) writeConsoleLocks(flags);
+  if (kind_ == HostKeyboardKind::Console) locks_.write(flags & kLockBits);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // silent, since the stand-in has already taken the setting.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,19 @@ HostKeyboardKind detectHostKeyboard(bool x11Session);
 std::vector<std::string> layoutCommand(HostKeyboardKind kind, const KnownLayout& layout);
 std::vector<std::string> typematicCommand(HostKeyboardKind kind, int delay, int rate);
 
+// How the console's lock states are read and written: the console's own ioctls
+// (console_keyboard.h), or a test's stand-in for them.
+struct ConsoleLockAccess {
+  std::function<std::optional<std::uint8_t>()> read;
+  std::function<void(std::uint8_t)> write;
+};
+ConsoleLockAccess consoleLockIoctls();
+
 class KeyboardHost {
  public:
-  explicit KeyboardHost(HostKeyboardKind kind = HostKeyboardKind::None) : kind_(kind) {}
+  explicit KeyboardHost(HostKeyboardKind kind = HostKeyboardKind::None,
+                        ConsoleLockAccess locks = consoleLockIoctls())
+      : kind_(kind), locks_(std::move(locks)) {}
 
   HostKeyboardKind kind() const { return kind_; }
   void setLayout(const KnownLayout& layout);
@@ -47,6 +58,7 @@ class KeyboardHost {
   void run(const std::vector<std::string>& argv);
 
   HostKeyboardKind kind_;
+  ConsoleLockAccess locks_;
 };
 
 }  // namespace platform

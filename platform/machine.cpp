@@ -14,13 +14,8 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       printer_(settings.lpt1, settings.lpt1Charset) {
   video_.setAdapter(settings.adapter);
   if (settings.keyboardHost == KeyboardHostMode::Auto) {
-    keyboardHost_ = KeyboardHost(detectHostKeyboard(settings.x11Session));
+    useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));
   }
-  // The host's lock states are the keyboard's at start.
-  if (const auto locks = keyboardHost_.readLocks()) {
-    keyboard_.setLockStates(*locks);
-  }
-  hostLocks_ = keyboard_.lockStates();
   if (!settings.workingDirectory.empty()) dos_.setCurrentFromHost(settings.workingDirectory);
 }
 
@@ -29,6 +24,13 @@ void Machine::waitUntil(std::optional<Micros> deadline, WaitKind kind) {
   // A pending Alt combination moves on at every wait, before the front-end is asked.
   if (keyboard_.advancePending() && kind == WaitKind::Input) return;
   frontEnd_.wait(*this, deadline, kind);
+}
+
+void Machine::useKeyboardHost(KeyboardHost host) {
+  keyboardHost_ = std::move(host);
+  // The host's lock states are the keyboard's from now on.
+  if (const auto locks = keyboardHost_.readLocks()) keyboard_.setLockStates(*locks);
+  hostLocks_ = keyboard_.lockStates();
 }
 
 void Machine::syncHostLocks() {
@@ -67,6 +69,7 @@ void Machine::waitForInputOrTick() {
 void Machine::pause(Micros duration) {
   if (duration <= 0) return;
   const Micros deadline = clock_.monotonic() + duration;
+  syncHostLocks();
   keyboard_.advancePending();
   while (clock_.monotonic() < deadline) frontEnd_.wait(*this, deadline, WaitKind::Pause);
 }

@@ -44,6 +44,8 @@ class Machine {
   // The host's keyboard, which the stand-in keyboard's settings also reach
   // (VELLICOR_KEYBOARD_HOST).
   KeyboardHost& keyboardHost() { return keyboardHost_; }
+  // Takes this host keyboard; its lock states (on a console) become the flag byte's.
+  void useKeyboardHost(KeyboardHost host);
 
   // --- keyboard services ---
   // INT 16h, AX = 0305h: the typematic delay (BH, 0-3) and rate (BL, 0-31). Every call is

@@ -126,6 +126,27 @@ TEST(KeyboardHost, AMissingOrFailingToolIsSilent) {
   EXPECT_EQ(failing.calls(), Calls{"setxkbmap|gb"});
 }
 
+TEST(KeyboardHost, OnAConsoleTheLockStatesAreReadAtStartAndWrittenBackAtTheNextWait) {
+  std::vector<int> written;
+  const platform::ConsoleLockAccess locks{
+      [] { return std::optional<std::uint8_t>(platform::kCapsLockOn | platform::kScrollLockOn); },
+      [&](std::uint8_t flags) { written.push_back(flags); }};
+  vellicor_testing::FakeMachine pc;
+  platform::Keyboard& keyboard = pc.machine.keyboard();
+  keyboard.setFlags(platform::kNumLockOn | platform::kInsertOn);
+  pc.machine.useKeyboardHost(KeyboardHost(HostKeyboardKind::Console, locks));
+  EXPECT_EQ(keyboard.flags(),
+            platform::kCapsLockOn | platform::kScrollLockOn | platform::kInsertOn);
+  pc.machine.pause(1000);
+  EXPECT_TRUE(written.empty());  // nothing changed yet
+  keyboard.setFlags(keyboard.flags() & ~platform::kCapsLockOn & ~platform::kInsertOn);
+  keyboard.setFlags(keyboard.flags() | platform::kNumLockOn | platform::kAltHeld);
+  EXPECT_TRUE(written.empty());  // the keyboard's next service brings the lights in line
+  pc.machine.pause(1000);
+  pc.machine.pause(1000);
+  EXPECT_EQ(written, (std::vector<int>{platform::kNumLockOn | platform::kScrollLockOn}));
+}
+
 TEST(KeyboardHost, NoLockStatesWhereThereIsNoConsole) {
   EXPECT_EQ(KeyboardHost(HostKeyboardKind::X11).readLocks(), std::nullopt);
   EXPECT_EQ(KeyboardHost(HostKeyboardKind::None).readLocks(), std::nullopt);
