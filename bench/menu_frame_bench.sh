@@ -62,14 +62,14 @@ tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
   "env TERM=xterm-256color LC_ALL=C.UTF-8 VELLICOR_HOME=$work/home $program"
 until tmux -L "$socket" capture-pane -p 2>/dev/null | grep -q 'Version 3.10'; do sleep 0.01; done
 pid=$(tmux -L "$socket" list-panes -F '#{pane_pid}')
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# CPU time to the nanosecond (the scheduler's count), not the 10 ms ticks of /proc/PID/stat.
+cpu_ns() { awk '{print $1}' "/proc/$pid/schedstat"; }
+before=$(cpu_ns)
 sleep 5
-after=$(ticks)
+after=$(cpu_ns)
 first=$(tmux -L "$socket" capture-pane -p | sed -n 2p | cut -c68-80)
 sleep 1.2
 second=$(tmux -L "$socket" capture-pane -p | sed -n 2p | cut -c68-80)
-awk -v t=$((after - before)) -v hz="$hz" \
-  'BEGIN { printf "idle CPU over 5 s with the clock ticking: %.2f %%\n", 100 * t / hz / 5 }'
+awk -v ns=$((after - before)) \
+  'BEGIN { printf "idle CPU over 5 s with the clock ticking: %.3f %%\n", 100 * ns / 1e9 / 5 }'
 echo "clock on the screen, 1.2 s apart: \"$first\" then \"$second\""
