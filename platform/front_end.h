@@ -38,6 +38,12 @@ class FrontEnd {
     (void)commandLine;
     return false;
   }
+  // A call of the keyboard's typematic service with these two bytes (delay in BH, rate in
+  // BL), in range or not. A headless front-end records it in its transcript.
+  virtual void recordTypematic(int delay, int rate) {
+    (void)delay;
+    (void)rate;
+  }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
 };

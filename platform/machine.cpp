@@ -13,13 +13,37 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       dos_(settings.drives),
       printer_(settings.lpt1, settings.lpt1Charset) {
   video_.setAdapter(settings.adapter);
+  if (settings.keyboardHost == KeyboardHostMode::Auto) {
+    useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));
+  }
   if (!settings.workingDirectory.empty()) dos_.setCurrentFromHost(settings.workingDirectory);
 }
 
 void Machine::waitUntil(std::optional<Micros> deadline, WaitKind kind) {
+  syncHostLocks();
   // A pending Alt combination moves on at every wait, before the front-end is asked.
   if (keyboard_.advancePending() && kind == WaitKind::Input) return;
   frontEnd_.wait(*this, deadline, kind);
+}
+
+void Machine::useKeyboardHost(KeyboardHost host) {
+  keyboardHost_ = std::move(host);
+  // The host's lock states are the keyboard's from now on.
+  if (const auto locks = keyboardHost_.readLocks()) keyboard_.setLockStates(*locks);
+  hostLocks_ = keyboard_.lockStates();
+}
+
+void Machine::syncHostLocks() {
+  if (keyboardHost_.kind() != HostKeyboardKind::Console) return;
+  const std::uint8_t locks = keyboard_.lockStates();
+  if (locks == hostLocks_) return;
+  keyboardHost_.writeLocks(locks);
+  hostLocks_ = locks;
+}
+
+void Machine::setTypematicRate(std::uint8_t delay, std::uint8_t rate) {
+  frontEnd_.recordTypematic(delay, rate);
+  if (keyboard_.setTypematic(delay, rate)) keyboardHost_.setTypematic(delay, rate);
 }
 
 void Machine::waitForInput() {
@@ -45,6 +69,7 @@ void Machine::waitForInputOrTick() {
 void Machine::pause(Micros duration) {
   if (duration <= 0) return;
   const Micros deadline = clock_.monotonic() + duration;
+  syncHostLocks();
   keyboard_.advancePending();
   while (clock_.monotonic() < deadline) frontEnd_.wait(*this, deadline, WaitKind::Pause);
 }

@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "platform/front_end.h"
 #include "platform/keyboard.h"
+#include "platform/keyboard_host.h"
 #include "platform/mouse.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
@@ -40,6 +41,17 @@ class Machine {
   StdStreams& streams() { return streams_; }
   const Settings& settings() const { return settings_; }
   FrontEnd& frontEnd() { return frontEnd_; }
+  // The host's keyboard, which the stand-in keyboard's settings also reach
+  // (VELLICOR_KEYBOARD_HOST).
+  KeyboardHost& keyboardHost() { return keyboardHost_; }
+  // Takes this host keyboard; its lock states (on a console) become the flag byte's.
+  void useKeyboardHost(KeyboardHost host);
+
+  // --- keyboard services ---
+  // INT 16h, AX = 0305h: the typematic delay (BH, 0-3) and rate (BL, 0-31). Every call is
+  // told to the front-end; one with a byte out of range changes nothing, here or on the
+  // host.
+  void setTypematicRate(std::uint8_t delay, std::uint8_t rate);
 
   // --- waiting: every wait of every program comes here; nothing spins ---
   // Until input arrives (a key in the buffer, a mouse change, a modifier change).
@@ -77,12 +89,17 @@ class Machine {
 
  private:
   void waitUntil(std::optional<Micros> deadline, WaitKind kind);
+  // The lock states of the flag byte given to the host's keyboard when they changed, as the
+  // BIOS brings the keyboard's lights into line at its next keyboard service.
+  void syncHostLocks();
 
   FrontEnd& frontEnd_;
   StdStreams& streams_;
   Settings settings_;
   Video video_;
   Keyboard keyboard_;
+  KeyboardHost keyboardHost_;
+  std::uint8_t hostLocks_ = 0;  // the lock bits the host's keyboard has
   MouseDriver mouse_;
   Clock clock_;
   Dos dos_;

@@ -189,6 +189,19 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   if (s.script && s.script->empty()) s.script.reset();
   s.scriptOut = env("VELLICOR_SCRIPT_OUT");
   if (s.scriptOut && s.scriptOut->empty()) s.scriptOut.reset();
+  s.keyboardHost = s.script ? KeyboardHostMode::Off : KeyboardHostMode::Auto;
+  if (auto host = env("VELLICOR_KEYBOARD_HOST"); host && !host->empty()) {
+    if (*host == "auto") {
+      s.keyboardHost = KeyboardHostMode::Auto;
+    } else if (*host == "off") {
+      s.keyboardHost = KeyboardHostMode::Off;
+    } else {
+      return {std::nullopt, "VELLICOR_KEYBOARD_HOST: \"" + *host + "\" is not auto or off"};
+    }
+  }
+  const auto display = env("DISPLAY");
+  const auto wayland = env("WAYLAND_DISPLAY");
+  s.x11Session = display && !display->empty() && !(wayland && !wayland->empty());
   if (auto clock = env("VELLICOR_CLOCK"); clock && !clock->empty()) {
     s.clockStart = parseClock(*clock);
     if (!s.clockStart) {

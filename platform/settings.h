@@ -13,6 +13,10 @@
 
 namespace platform {
 
+// Whether the stand-in keyboard's settings (layout, typematic rate, lock states) also reach
+// the host's keyboard.
+enum class KeyboardHostMode { Off, Auto };
+
 struct Settings {
   std::string home;              // VELLICOR_HOME
   DriveMap drives;               // C: = home/drive_c, Z: = /, then VELLICOR_DRIVES
@@ -22,6 +26,9 @@ struct Settings {
   bool sound = true;                                  // VELLICOR_SOUND=off silences the speaker
   AdapterType adapter = AdapterType::Vga;             // VELLICOR_VIDTYPE=0..4
   std::string comspec;                                // COMSPEC, as DOS programs see it
+  // VELLICOR_KEYBOARD_HOST: auto by default in a terminal, off in a headless run.
+  KeyboardHostMode keyboardHost = KeyboardHostMode::Off;
+  bool x11Session = false;  // DISPLAY set and WAYLAND_DISPLAY not
   // The script front-end's settings.
   std::optional<std::string> script;     // VELLICOR_SCRIPT ("-" = standard input)
   std::optional<std::string> scriptOut;  // VELLICOR_SCRIPT_OUT

@@ -58,6 +58,9 @@ class ScriptFrontEnd : public FrontEnd {
     write("command " + printable(commandLine) + "\n");
     return true;
   }
+  void recordTypematic(int delay, int rate) override {
+    write("typematic " + std::to_string(delay) + " " + std::to_string(rate) + "\n");
+  }
   void programEnded(int code, const std::string& reason) override {
     if (!error_.empty()) write(error_ + "\n");
     write("exit " + (reason.empty() ? std::to_string(code) : reason) + "\n");

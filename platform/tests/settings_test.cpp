@@ -33,6 +33,32 @@ TEST(Settings, DefaultsWithoutAnySetting) {
   EXPECT_TRUE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Vga);
   EXPECT_FALSE(s.script);
+  EXPECT_EQ(s.keyboardHost, platform::KeyboardHostMode::Auto);
+  EXPECT_FALSE(s.x11Session);
+}
+
+TEST(Settings, TheKeyboardHostIsOffHeadlessUnlessAskedFor) {
+  using platform::KeyboardHostMode;
+  struct Case {
+    std::map<std::string, std::string> values;
+    KeyboardHostMode mode;
+    bool x11;
+  };
+  const Case cases[] = {
+      {{{"VELLICOR_SCRIPT", "-"}}, KeyboardHostMode::Off, false},
+      {{{"VELLICOR_SCRIPT", "-"}, {"VELLICOR_KEYBOARD_HOST", "auto"}},
+       KeyboardHostMode::Auto,
+       false},
+      {{{"VELLICOR_KEYBOARD_HOST", "off"}, {"DISPLAY", ":0"}}, KeyboardHostMode::Off, true},
+      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, KeyboardHostMode::Auto, false},
+      {{{"DISPLAY", ""}}, KeyboardHostMode::Auto, false},
+  };
+  for (const Case& c : cases) {
+    const auto read = readSettings(environmentOf(c.values), "/work");
+    ASSERT_TRUE(read.settings) << read.error;
+    EXPECT_EQ(read.settings->keyboardHost, c.mode) << c.values.begin()->first;
+    EXPECT_EQ(read.settings->x11Session, c.x11) << c.values.begin()->first;
+  }
 }
 
 TEST(Settings, ValuesThatAreTaken) {
@@ -90,6 +116,7 @@ TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {
       {{"VELLICOR_LPT1_CHARSET", "latin1"}},
       {{"VELLICOR_SOUND", "loud"}},
       {{"VELLICOR_VIDTYPE", "5"}},
+      {{"VELLICOR_KEYBOARD_HOST", "on"}},
       {{"VELLICOR_CLOCK", "1992-02-30 00:00:00"}},
       {{"VELLICOR_CLOCK", " 1992-01-01 00:00:00"}},
       {{"VELLICOR_CLOCK", "1992-1-1 0:0:0"}},
