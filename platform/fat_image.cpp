@@ -124,7 +124,8 @@ DosResult<FatGeometry> parseBootSector(const std::uint8_t* s, std::size_t length
   g.totalSectors = le16(s + 19) != 0 ? le16(s + 19) : le32(s + 32);
   const bool sane = g.bytesPerSector >= 512 && g.bytesPerSector <= 4096 &&
                     isPowerOfTwo(g.bytesPerSector) && isPowerOfTwo(g.sectorsPerCluster) &&
-                    g.reservedSectors >= 1 && g.fatCount >= 1 && (media == 0xF0 || media >= 0xF8);
+                    g.bytesPerSector * g.sectorsPerCluster <= 65536 && g.reservedSectors >= 1 &&
+                    g.fatCount >= 1 && (media == 0xF0 || media >= 0xF8);
   // No root entries or no 16-bit FAT size: a FAT32 volume, which DOS cannot read.
   if (!sane || g.rootEntries == 0 || g.sectorsPerFat == 0) return DosError::GeneralFailure;
   const std::uint64_t bps = g.bytesPerSector;
