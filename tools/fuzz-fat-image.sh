@@ -31,7 +31,7 @@ seed() {  # seed NAME BYTES: the first BYTES of a filled image
 }
 mformat -C -f 160 -v SMALL -i "$scratch/f160.img" :: && seed f160 16384
 mformat -C -f 1440 -v FLOPPY -i "$scratch/f1440.img" :: && seed f1440 32768
-"$mkfs_fat" -C -F 16 -n HARDDISK "$scratch/fat16.img" 8192 > /dev/null && seed fat16 65536
+"$mkfs_fat" -C -F 16 -s 1 -n HARDDISK "$scratch/fat16.img" 8192 > /dev/null && seed fat16 65536
 cd "$build"
 UBSAN_OPTIONS=halt_on_error=1 ./platform/fuzz/fat_image_fuzzer -max_total_time="$seconds" \
   -jobs="$jobs" -workers="$jobs" -max_len=65536 -timeout=5 -rss_limit_mb=2048 \
