@@ -15,8 +15,8 @@ TEST(ArchivesOnImage, ListedFromAnImageAsFromAFolder) {
   const vq9av::testing::ScratchDrive folder;
   const std::string image = folder.root() + "/a.img";
   ASSERT_TRUE(fattest::ran({"mformat", "-C", "-f", "1440", "-i", image, "::"}));
-  const std::vector<std::string> names = {"ARCHIVE.ARC", "DEFLATE.ZIP", "LEVEL0.LZH",
-                                          "TEST.ZOO", "METHODS.ARJ"};
+  const std::vector<std::string> names = {"ARCHIVE.ARC", "DEFLATE.ZIP", "LEVEL0.LZH", "TEST.ZOO",
+                                          "METHODS.ARJ"};
   for (const std::string& name : names) {
     ASSERT_TRUE(fattest::ran({"mcopy", "-i", image, kFixtures + "/" + name, "::/"})) << name;
   }
