@@ -1,10 +1,11 @@
 #include "platform/command_interpreter.h"
+#include "platform/commands/format.h"
 
 namespace platform {
 
 // Each internal command of the stand-in PC adds itself here.
 void addBuiltInCommands(CommandInterpreter& interpreter) {
-  (void)interpreter;
+  interpreter.add("format", formatCommand);
 }
 
 }  // namespace platform
