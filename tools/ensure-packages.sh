@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev ncurses-term libgtest-dev libgmock-dev
-          libbenchmark-dev tmux)
-[ "${1:-}" = "--tests" ] && packages+=(zip unzip python3 fpc-source)
+          libbenchmark-dev tmux mtools)
+[ "${1:-}" = "--tests" ] && packages+=(zip unzip python3 fpc-source dosfstools)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// fsck.fat is in /usr/sbin, which a user's PATH may not hold.
+std::string fsckFat() {
+  return std::filesystem::exists("/usr/sbin/fsck.fat") ? "/usr/sbin/fsck.fat" : "fsck.fat";
+}
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -32,7 +38,7 @@ std::string tool(const std::vector<std::string>& argv, int* exitCode = nullptr) 
 
 bool fsckClean(const std::string& image) {
   int code = -1;
-  tool({"fsck.fat", "-n", image}, &code);
+  tool({fsckFat(), "-n", image}, &code);
   return code == 0;
 }
 

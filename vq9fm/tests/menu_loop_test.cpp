@@ -20,6 +20,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// fsck.fat is in /usr/sbin, which a user's PATH may not hold.
+std::string fsckFat() {
+  return std::filesystem::exists("/usr/sbin/fsck.fat") ? "/usr/sbin/fsck.fat" : "fsck.fat";
+}
+
 using platform::script::lastSnapRow;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -214,7 +220,7 @@ TEST_F(Vq9fmRun, HighDensityOnAnImageDriveMakesA144Floppy) {
   ASSERT_TRUE(fs::exists(image));
   EXPECT_EQ(fs::file_size(image), 1474560u);
   EXPECT_TRUE(
-      platform::runHostProgram({"fsck.fat", "-n", image}, std::chrono::seconds(20)).succeeded());
+      platform::runHostProgram({fsckFat(), "-n", image}, std::chrono::seconds(20)).succeeded());
   // Choosing C: formats nothing: format refuses the folder drive.
   const auto folderDrive = run(chooseDrive("C") + "key Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
   EXPECT_EQ(commandsOf(folderDrive.transcript), std::vector<std::string>{"format C:"});
