@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# vq9cl's frame: the time from start to the first screen (headless, and in a real terminal
-# under tmux), and the CPU the idle menu loop uses while its clock ticks (5 seconds in tmux).
-#   bench/vq9cl_frame_bench.sh [build-dir=build]
+# A menu program's frame (vq9cl, or the one named): the time from start to the first screen
+# (headless, and in a real terminal under tmux), and the CPU the idle menu loop uses while
+# its clock ticks (5 seconds in tmux).
+#   bench/vq9cl_frame_bench.sh [build-dir=build] [program=vq9cl]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cmake --build "$build" --target vq9cl > /dev/null 2>&1 || { echo "the build failed" >&2; exit 1; }
-program=$build/vq9cl/vq9cl
+name=${2:-vq9cl}
+cmake --build "$build" --target "$name" > /dev/null 2>&1 || { echo "the build failed" >&2; exit 1; }
+program=$build/$name/$name
 work=$(mktemp -d)
-socket=vq9cl-bench-$$
+socket=$name-bench-$$
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Headless: start, draw the whole first screen, reach the idle loop's first wait, end.
