@@ -189,6 +189,13 @@ int FormatRun::run() {
   }
 }
 
+void waitForAnyKey(Machine& machine, const CommandCall& call) {
+  CommandConsole console(machine, call.out);
+  console.write("Press any key to continue . . .");
+  console.waitKey();
+  console.write("\r\n");
+}
+
 }  // namespace
 
 int formatCommand(Machine& machine, const CommandCall& call) {
@@ -196,10 +203,16 @@ int formatCommand(Machine& machine, const CommandCall& call) {
   const std::optional<FormatRequest> request = parseFormatArguments(call.arguments, error);
   if (!request) {
     call.out.write(error + "\r\n");
+    if (call.out.isScreen()) waitForAnyKey(machine, call);
     return kFormatFailed;
   }
-  if (call.out.isScreen()) machine.video().setCursorVisible(true);
-  return FormatRun(machine, call, *request).run();
+  if (!call.out.isScreen()) return FormatRun(machine, call, *request).run();
+  machine.video().setCursorVisible(true);
+  const int result = FormatRun(machine, call, *request).run();
+  // A refusal stays on the screen until it is read: a program that runs format may clear
+  // the screen as soon as it ends.
+  if (result == kFormatFailed) waitForAnyKey(machine, call);
+  return result;
 }
 
 }  // namespace platform

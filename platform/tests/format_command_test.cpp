@@ -279,11 +279,14 @@ TEST_F(Format, FolderDrivesDevicesAndMissingDrivesAreRefusedAndNothingChanges) {
       {"format q:", "Invalid drive specification"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(run(c.line, ""), platform::kFormatFailed) << c.line;
+    EXPECT_EQ(run(c.line, " "), platform::kFormatFailed) << c.line;
     EXPECT_THAT(screen(), HasSubstr(c.message)) << c.line;
   }
   EXPECT_EQ(contents(folder_.path() / "keep.txt"), "kept");
   EXPECT_EQ(strayFiles(), std::vector<std::string>{"keep.txt"});
+  EXPECT_THAT(screen(), HasSubstr("Press any key to continue . . ."));
+  // Written elsewhere than the screen, a refusal waits for nothing.
+  EXPECT_EQ(run("format c: > nul", ""), platform::kFormatFailed);
   struct stat info;
   ASSERT_EQ(stat("/dev/null", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
@@ -309,7 +312,7 @@ TEST_F(Format, AFailedOrInterruptedFormatLeavesTheOldImageWhole) {
                                    << "echo half a disk > \"$2\"\n"
                                    << ending << "\n";
     fs::permissions(bin / "mformat", fs::perms::owner_all);
-    EXPECT_EQ(run("format a: /f:720", "\r"), platform::kFormatFailed) << ending;
+    EXPECT_EQ(run("format a: /f:720", "\r "), platform::kFormatFailed) << ending;
     EXPECT_THAT(screen(), HasSubstr("Format failure: the image of drive A: is unchanged"));
     EXPECT_EQ(contents(image()), old) << ending;
   }
