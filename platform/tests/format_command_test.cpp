@@ -219,6 +219,11 @@ TEST_F(Format, ALargerImageBecomesOneFat16HardDiskOverTheWholeFile) {
   EXPECT_THAT(info, HasSubstr("disk type=\"FAT16"));
   EXPECT_THAT(info, HasSubstr("hidden sectors: 0"));
   EXPECT_TRUE(fsckClean(image().string()));
+  // A quick format keeps the hard disk's layout.
+  EXPECT_EQ(run("format a: /q", "\rn"), platform::kFormatDone);
+  EXPECT_THAT(screen(), HasSubstr("Quick formatting 10M hard disk"));
+  EXPECT_THAT(tool({"minfo", "-i", image().string(), "::"}), HasSubstr("disk type=\"FAT16"));
+  EXPECT_TRUE(fsckClean(image().string()));
 }
 
 TEST_F(Format, QuickFormatEmptiesAFormattedDiskAndKeepsItsData) {
