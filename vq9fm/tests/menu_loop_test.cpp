@@ -115,8 +115,8 @@ TEST_F(Vq9fmRun, TheDriveLetterIsKeptExactlyAsTyped) {
   EXPECT_EQ(commandsOf(lower.transcript), std::vector<std::string>{"format a: /1 /8 /4"});
   // A digit reaches format, which refuses it (the confirmation leaves its message on the
   // screen).
-  const auto digit =
-      run(chooseDrive("1") + "key Alt+D\nkey 8\nkey Space\nkey Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
+  const auto digit = run(chooseDrive("1") +
+                         "key Alt+D\nkey 8\nkey Space\nkey Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
   EXPECT_EQ(commandsOf(digit.transcript),
             (std::vector<std::string>{"format 1: /4 /8", "format 1:"}));
   EXPECT_THAT(lastSnapRow(digit.transcript, 7), HasSubstr("Invalid drive specification"));
