@@ -1,4 +1,5 @@
 #include "platform/command_interpreter.h"
+#include "platform/commands/format.h"
 #include "platform/commands/keyb.h"
 
 namespace platform {
@@ -6,6 +7,7 @@ namespace platform {
 // Each internal command of the stand-in PC adds itself here.
 void addBuiltInCommands(CommandInterpreter& interpreter) {
   interpreter.add("keyb", keybCommand);
+  interpreter.add("format", formatCommand);
 }
 
 }  // namespace platform
