@@ -44,7 +44,7 @@ class TerminalSession {
 
   ColourDepth depth_ = ColourDepth::None;
   std::string modesOn_;    // mouse reporting
-  std::string modesOff_;   // mouse reporting off, cursor shape reset, the alternate screen empty
+  std::string modesOff_;   // mouse reporting off, cursor shape and colours reset, screen empty
   std::string execReset_;  // modes off, the screen kept, nothing the next program inherits
   bool open_ = false;
 };
