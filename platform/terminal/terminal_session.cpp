@@ -110,10 +110,13 @@ bool TerminalSession::start(std::string& error) {
   // Leaving the alternate screen, tmux fits it to the size the normal screen had when it was
   // entered: rows wider than that wrap and scroll into the shell's scrollback. An empty
   // screen leaves nothing. A terminal without an alternate screen (the Linux console) is
-  // cleared in the default colours too, so the last screen is not left behind the prompt.
+  // cleared in the default colours too, so the last screen is not left behind the prompt;
+  // after curses has ended, which moves the cursor to the bottom row, so the prompt comes at
+  // the top as after `clear`.
   const std::string rmcup = terminfoString("rmcup");
   const std::string emptyScreen = terminfoString("clear");
-  modesOff_ = modesReset + emptyScreen;
+  modesOff_ = modesReset + (rmcup.empty() ? "" : emptyScreen);
+  clearAfterEnd_ = rmcup.empty() ? terminfoString("sgr0") + terminfoString("op") + emptyScreen : "";
   execReset_ = modesReset + terminfoString("rmkx");  // a hand-over keeps the screen
   setEmergencyBytes(execReset_ + emptyScreen + rmcup);
   write(modesOn_);
@@ -154,6 +157,7 @@ void TerminalSession::restore() {
   doupdate();                   // what curses still holds goes out before our modes end
   write(modesOff_);
   endwin();
+  write(clearAfterEnd_);
   tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
   removeSignalHandlers();
 }
@@ -176,6 +180,7 @@ void TerminalSession::suspend() {
   claimRestore();
   write(modesOff_);
   endwin();
+  write(clearAfterEnd_);
   stopProcess();
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
   write(modesOn_);
