@@ -186,12 +186,15 @@ std::optional<std::string> TextFile::readLine(std::size_t maxLength, Cut cut) {
   const bool cutAtCharacter = cut == Cut::Characters && !utf8_;
   const std::size_t keptBytes = cutAtCharacter ? maxLength * kLongestUtf8Character : maxLength;
   std::string line;
-  for (int byte = takeCharacter(); byte >= 0; byte = takeCharacter()) {
-    if (byte == '\n') break;
-    if (byte == '\r') {
-      if (peek() == '\n') fill();
+  // Line ends are bytes of the file: a character decoded as 0x0A or 0x0D (the pictures of
+  // those bytes) is part of the line.
+  for (int next = peek(); next >= 0; next = peek()) {
+    if (next == '\n' || next == '\r') {
+      fill();
+      if (next == '\r' && peek() == '\n') fill();
       break;
     }
+    const int byte = takeCharacter();
     if (maxLength == 0 || line.size() < keptBytes) line += static_cast<char>(byte);
   }
   if (maxLength > 0 && cutAtCharacter)

@@ -67,7 +67,9 @@ std::vector<std::pair<char32_t, std::uint8_t>> makeReverseTable() {
 
 }  // namespace
 
-char32_t cp437Glyph(std::uint8_t byte) { return kGlyphs[byte]; }
+char32_t cp437Glyph(std::uint8_t byte) {
+  return kGlyphs[byte];
+}
 
 std::optional<std::uint8_t> cp437Byte(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);

@@ -179,6 +179,8 @@ TEST_F(TextFileTest, Utf8FilesBecomeCodePage437Characters) {
       {"overlong form", "\xc0\xaf \u00e9", automatic, false, {{"\xc0\xaf \xc3\xa9", 5}}},
       {"line ends", "\u00e9\r\n\u00fc\r\u00df\n\n", automatic, true,
        {{"\x82", 4}, {"\x81", 7}, {"\xe1", 10}, {"", 11}}},
+      {"pictures of control bytes", "\u25d9\u266a\u2192x\n", automatic, true,
+       {{"\x0a\x0d\x1a" "x", 11}}},
       {"byte order mark", "\xef\xbb\xbfhi\nthere", automatic, true, {{"hi", 6}, {"there", 11}}},
       {"a character across the scan's chunks", longAscii + "\u00e9\n", automatic, true,
        {{longAscii + "\x82", kLongLine + 3}}},
