@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
-tools/build.sh >/dev/null
+tools/build.sh  # progress on standard error, nothing when up to date
 exec build/vq9cl/vq9cl "$@"

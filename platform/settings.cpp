@@ -169,6 +169,18 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
       return {std::nullopt, "VELLICOR_LPT1_CHARSET: \"" + *charset + "\" is not utf-8 or cp437"};
     }
   }
+  if (auto charset = env("VELLICOR_TEXT_CHARSET")) {
+    if (*charset == "auto" || charset->empty()) {
+      s.textCharset = TextCharset::Auto;
+    } else if (*charset == "utf-8") {
+      s.textCharset = TextCharset::Utf8;
+    } else if (*charset == "cp437") {
+      s.textCharset = TextCharset::Cp437;
+    } else {
+      return {std::nullopt,
+              "VELLICOR_TEXT_CHARSET: \"" + *charset + "\" is not auto, utf-8 or cp437"};
+    }
+  }
   if (auto sound = env("VELLICOR_SOUND")) {
     if (*sound == "off") {
       s.sound = false;

@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -39,14 +40,19 @@ std::string workingDirectory() {
   return getcwd(path, sizeof path) ? std::string(path) : std::string("/");
 }
 
+// A message of the launcher, named after the program as the shell ran it.
+void complain(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+}
+
 std::optional<Settings> settingsOrComplain() {
   SettingsOrError read = readSettings(processEnvironment(), workingDirectory());
   if (!read.settings) {
-    std::fprintf(stderr, "vellicor: %s\n", read.error.c_str());
+    complain(read.error);
     return std::nullopt;
   }
   if (std::string error = prepareDriveC(*read.settings); !error.empty()) {
-    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    complain(error);
     return std::nullopt;
   }
   return read.settings;
@@ -78,7 +84,7 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
                                            ? script::makeScriptFrontEnd(*settings, error)
                                            : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
-    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    complain(error);
     return 2;
   }
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);

@@ -32,6 +32,7 @@ TEST(Settings, DefaultsWithoutAnySetting) {
   EXPECT_EQ(s.lpt1.path, "/home/user/.local/share/vellicor/drive_c/LPT1.PRN");
   EXPECT_TRUE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Vga);
+  EXPECT_EQ(s.textCharset, platform::TextCharset::Auto);
   EXPECT_FALSE(s.script);
   EXPECT_EQ(s.keyboardHost, platform::KeyboardHostMode::Auto);
   EXPECT_FALSE(s.x11Session);
@@ -66,6 +67,7 @@ TEST(Settings, ValuesThatAreTaken) {
                                                 {"VELLICOR_DRIVES", "a=/tmp;D=/usr"},
                                                 {"VELLICOR_LPT1", "|lpr -P office"},
                                                 {"VELLICOR_LPT1_CHARSET", "cp437"},
+                                                {"VELLICOR_TEXT_CHARSET", "utf-8"},
                                                 {"VELLICOR_SOUND", "off"},
                                                 {"VELLICOR_VIDTYPE", "0"},
                                                 {"VELLICOR_CLOCK", "1992-08-31 23:59:58"}}),
@@ -77,11 +79,26 @@ TEST(Settings, ValuesThatAreTaken) {
   EXPECT_EQ(s.drives.root(3), "/usr");
   EXPECT_EQ(s.lpt1.argv, (std::vector<std::string>{"lpr", "-P", "office"}));
   EXPECT_EQ(s.lpt1Charset, platform::PrinterCharset::Cp437);
+  EXPECT_EQ(s.textCharset, platform::TextCharset::Utf8);
   EXPECT_FALSE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Monochrome);
   ASSERT_TRUE(s.clockStart);
   EXPECT_EQ(*s.clockStart,
             (platform::daysFromCivil({1992, 8, 31}) * 86400LL + 86398) * 1'000'000LL);
+}
+
+TEST(Settings, TextCharsetIsAutoUtf8OrCp437) {
+  const std::pair<const char*, platform::TextCharset> cases[] = {
+      {"auto", platform::TextCharset::Auto},
+      {"", platform::TextCharset::Auto},
+      {"utf-8", platform::TextCharset::Utf8},
+      {"cp437", platform::TextCharset::Cp437},
+  };
+  for (const auto& [value, charset] : cases) {
+    const auto read = readSettings(environmentOf({{"VELLICOR_TEXT_CHARSET", value}}), "/work");
+    ASSERT_TRUE(read.settings) << value << ": " << read.error;
+    EXPECT_EQ(read.settings->textCharset, charset) << value;
+  }
 }
 
 TEST(Settings, ImageDrivesAreFilesOrImageNamesInAFolderThatExists) {
@@ -114,6 +131,7 @@ TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {
       {{"VELLICOR_LPT1", "LPT1.PRN"}},
       {{"VELLICOR_LPT1", "|"}},
       {{"VELLICOR_LPT1_CHARSET", "latin1"}},
+      {{"VELLICOR_TEXT_CHARSET", "UTF8"}},
       {{"VELLICOR_SOUND", "loud"}},
       {{"VELLICOR_VIDTYPE", "5"}},
       {{"VELLICOR_KEYBOARD_HOST", "on"}},
