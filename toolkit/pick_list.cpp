@@ -99,7 +99,7 @@ class PickList {
     if (m_ > rows_ || m_ < 1) {
       m_ = std::clamp(m_, 1, rows_);
       t_ += step;
-      int top = top_ + 1, left = left_ + 1, bottom = top_ + rows_, right = left_ + width_ + 3;
+      int top = top_ + 1, left = left_ + 1, bottom = top_ + rows_, right = left_ + width_ + 2;
       SCROLLWIN(machine_, top, left, bottom, right, 1, step > 0 ? 1 : -1, "");
     }
     return true;

@@ -49,7 +49,7 @@ class ViewList {
   // Down and Up: one line on, the window scrolled and the line that comes in printed.
   void scrollBy(int step) {
     t_ += step;
-    int top = top_ + 1, left = left_ + 1, bottom = top_ + rows_, right = left_ + width_ + 1;
+    int top = top_ + 1, left = left_ + 1, bottom = top_ + rows_, right = left_ + width_;
     SCROLLWIN(machine_, top, left, bottom, right, 1, step > 0 ? 1 : -1, "");
     if (step > 0) {
       drawLine(t_ + rows_ - 1, top_ + rows_);
