@@ -30,7 +30,9 @@ std::string attributeLetters(int attribute) {
   return letters;
 }
 
-bool filterTakes(std::string_view filter, int attribute) {
+}  // namespace
+
+bool dirFilterTakes(std::string_view filter, int attribute) {
   const auto has = [filter](char letter) {
     return filter.find(letter) != std::string_view::npos ||
            filter.find(static_cast<char>(letter - 'A' + 'a')) != std::string_view::npos;
@@ -40,6 +42,8 @@ bool filterTakes(std::string_view filter, int attribute) {
     if ((attribute >> bit) & 1 && has(kAttributeLetters[bit])) return true;
   return false;
 }
+
+namespace {
 
 std::string rightAligned(std::string text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -87,7 +91,7 @@ void READDIR(platform::Machine& machine, std::string& pattern, DirTable& table,
   while (error == 0 && static_cast<std::size_t>(count) < room) {
     FileEntry entry;
     DTAENTRY(buffer, entry);
-    if (filterTakes(filter, entry.attribute)) {
+    if (dirFilterTakes(filter, entry.attribute)) {
       DirRow& row = table[static_cast<std::size_t>(count)];
       ++count;
       row[kDirName] = entry.name;

@@ -47,6 +47,9 @@ void READDIR(platform::Machine& machine, std::string& pattern, DirTable& table,
 void DIRLIST(console::Console& con, int top, int left, int itemFg, int frameFg, int bg, int style,
              int layout, int& rows, const DirTable& table, int& chosen, std::string& marks);
 
+// Whether the filter letters take an entry with this attribute byte.
+bool dirFilterTakes(std::string_view filter, int attribute);
+
 // The list line of one table row in a layout, and the layout's width and title.
 std::string dirListLine(const DirRow& row, int layout);
 int dirListWidth(int layout);
