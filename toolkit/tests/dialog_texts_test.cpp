@@ -19,14 +19,13 @@ struct MarkerCase {
 
 TEST(ScrollMarker, PickListGlyphAndRowFollowTheCurrentItem) {
   const MarkerCase cases[] = {
-      {1, 1, 1, 1, {0x08, 1}},    // a single item
-      {1, 1, 3, 3, {0x19, 1}},    // first of a list that fits
-      {2, 1, 3, 3, {0x12, 2}},    // 2 / (3 / 3) = 2
-      {3, 1, 3, 3, {0x18, 3}},    // the last
-      {7, 3, 20, 5, {0x12, 2}},   // 7 / 4 + 0.5 = 2.25
-      {14, 11, 20, 5, {0x12, 4}}, // 14 / 4 + 0.5 = 4
-      {20, 16, 20, 5, {0x18, 5}},
-      {2, 1, 20, 5, {0x12, 1}},   // 2 / 4 + 0.5 = 1
+      {1, 1, 1, 1, {0x08, 1}},                               // a single item
+      {1, 1, 3, 3, {0x19, 1}},                               // first of a list that fits
+      {2, 1, 3, 3, {0x12, 2}},                               // 2 / (3 / 3) = 2
+      {3, 1, 3, 3, {0x18, 3}},                               // the last
+      {7, 3, 20, 5, {0x12, 2}},                              // 7 / 4 + 0.5 = 2.25
+      {14, 11, 20, 5, {0x12, 4}},                            // 14 / 4 + 0.5 = 4
+      {20, 16, 20, 5, {0x18, 5}}, {2, 1, 20, 5, {0x12, 1}},  // 2 / 4 + 0.5 = 1
       {1, 1, 20, 5, {0x19, 1}},
   };
   for (const MarkerCase& c : cases) {
@@ -37,12 +36,10 @@ TEST(ScrollMarker, PickListGlyphAndRowFollowTheCurrentItem) {
 
 TEST(ScrollMarker, ViewListGlyphAndRowFollowTheTopLine) {
   const MarkerCase cases[] = {
-      {1, 0, 1, 1, {0x08, 1}},
-      {1, 0, 3, 3, {0x19, 1}},    // the text fits: the first row
-      {1, 0, 40, 10, {0x19, 1}},  // 1 / 3 + 0.5 = 0.83, raised to 1
-      {2, 0, 40, 10, {0x12, 1}},
-      {16, 0, 40, 10, {0x12, 5}}, // 16 / 3 + 0.5 = 5.83
-      {31, 0, 40, 10, {0x18, 10}},// the last page: 31 / 3 + 0.5 = 10.8, held at 10
+      {1, 0, 1, 1, {0x08, 1}},     {1, 0, 3, 3, {0x19, 1}},     // the text fits: the first row
+      {1, 0, 40, 10, {0x19, 1}},                                // 1 / 3 + 0.5 = 0.83, raised to 1
+      {2, 0, 40, 10, {0x12, 1}},   {16, 0, 40, 10, {0x12, 5}},  // 16 / 3 + 0.5 = 5.83
+      {31, 0, 40, 10, {0x18, 10}},  // the last page: 31 / 3 + 0.5 = 10.8, held at 10
       {21, 0, 30, 10, {0x18, 10}},
   };
   for (const MarkerCase& c : cases) {
@@ -109,9 +106,9 @@ TEST(DirFilter, TakesAnEntryWhenAnyLetterApplies) {
     bool taken;
   };
   const Case cases[] = {
-      {"N", 0x00, true},  {"N", 0x01, false}, {"R", 0x01, true},  {"R", 0x21, true},
-      {"N", 0x20, false}, {"A", 0x20, true},  {"D", 0x10, true},  {"D", 0x20, false},
-      {"HS", 0x04, true}, {"V", 0x08, true},  {"", 0x20, false},  {"d", 0x10, true},
+      {"N", 0x00, true},  {"N", 0x01, false}, {"R", 0x01, true},   {"R", 0x21, true},
+      {"N", 0x20, false}, {"A", 0x20, true},  {"D", 0x10, true},   {"D", 0x20, false},
+      {"HS", 0x04, true}, {"V", 0x08, true},  {"", 0x20, false},   {"d", 0x10, true},
       {"NR", 0x00, true}, {"NR", 0x01, true}, {"NR", 0x20, false}, {"X", 0x3F, false},
   };
   for (const Case& c : cases) {

@@ -155,8 +155,7 @@ TEST(Dirlist, LayoutThreeHasItsRightFrameAtLeftPlus58AndTheAttributeTitle) {
   EXPECT_EQ(pc.cell(5, 5 + 58).ch, 0xBC);
   EXPECT_EQ(pc.cell(2, 5 + 56).ch, 0xCB);  // the rule joins the top frame
   EXPECT_EQ(pc.row(2).substr(7, 52), "[FileName  -   Size   -   Date   -   Time  -   Attr]");
-  EXPECT_EQ(pc.row(4).substr(5, 54),
-            " DOCS            <DIR>   1-05-1992   1:07:58pm  ____D_");
+  EXPECT_EQ(pc.row(4).substr(5, 54), " DOCS            <DIR>   1-05-1992   1:07:58pm  ____D_");
 }
 
 TEST(Dirlist, AnEmptyTableDrawsNothingAndLeavesChosen) {
