@@ -22,11 +22,13 @@ class ConsoleFrontEnd : public FrontEnd {
     if (!deadline) return;
     const Micros left = *deadline - time_.monotonic();
     if (left <= 0) return;
-    timespec pause{static_cast<time_t>(left / 1'000'000), static_cast<long>(left % 1'000'000) * 1000};
+    timespec pause{static_cast<time_t>(left / 1'000'000),
+                   static_cast<long>(left % 1'000'000) * 1000};
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
-  void handOver(Machine&, const std::string&, const std::string&) override {}
+  void handOver(Machine&, const std::string&, const std::string&,
+                const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
 
  private:
@@ -83,9 +85,9 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
-  std::unique_ptr<FrontEnd> frontEnd =
-      settings->script ? script::makeScriptFrontEnd(*settings, error)
-                       : terminal::makeTerminalFrontEnd(*settings, error);
+  std::unique_ptr<FrontEnd> frontEnd = settings->script
+                                           ? script::makeScriptFrontEnd(*settings, error)
+                                           : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
     std::fprintf(stderr, "vellicor: %s\n", error.c_str());
     return 2;
