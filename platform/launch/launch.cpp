@@ -22,8 +22,7 @@ class ConsoleFrontEnd : public FrontEnd {
     if (!deadline) return;
     const Micros left = *deadline - time_.monotonic();
     if (left <= 0) return;
-    timespec pause{static_cast<time_t>(left / 1'000'000),
-                   static_cast<long>(left % 1'000'000) * 1000};
+    timespec pause{static_cast<time_t>(left / 1'000'000), static_cast<long>(left % 1'000'000) * 1000};
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
@@ -85,9 +84,9 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
-  std::unique_ptr<FrontEnd> frontEnd = settings->script
-                                           ? script::makeScriptFrontEnd(*settings, error)
-                                           : terminal::makeTerminalFrontEnd(*settings, error);
+  std::unique_ptr<FrontEnd> frontEnd =
+      settings->script ? script::makeScriptFrontEnd(*settings, error)
+                       : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
     std::fprintf(stderr, "vellicor: %s\n", error.c_str());
     return 2;
