@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/host_time.h"
+#include "platform/launch/program_info.h"
 #include "platform/script/script_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
 
@@ -81,6 +82,7 @@ std::string commandTailOf(int argc, char** argv) {
 }
 
 int runFullScreen(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
@@ -95,6 +97,7 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
 }
 
 int runConsole(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;
