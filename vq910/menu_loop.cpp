@@ -21,17 +21,16 @@ constexpr std::string_view kPrograms[] = {
 using Tool = void (*)(console::Console&);
 constexpr Tool kTools[] = {viewAFile, findFiles, printASourceFile};
 
-void menuLoop(console::Console& con, toolkit::MenuArrays& menus, const toolkit::PulldownArgs& args,
-              const std::string& commandTail) {
+[[noreturn]] void menuLoop(console::Console& con, toolkit::MenuArrays& menus,
+                           const toolkit::PulldownArgs& args, const std::string& commandTail) {
   int menuNumber = 1;
   for (;;) {
     toolkit::idleUntilActivated(con);
     int itemNumber = 1;  // no confirmation flash
     toolkit::runMenuEngine(con.machine(), menus, args, menuNumber, itemNumber);
     dispatch(con, menuNumber, itemNumber, commandTail);
+    // A cancelled "Exit" menu changes nothing: the shell stays until "Exit To DOS".
     toolkit::redrawBar(con, menus.barText);
-    // The "Exit" menu returned without an action: the program ends as the screen stands.
-    if (menuNumber == kExitMenu) return;
   }
 }
 
