@@ -7,7 +7,7 @@
 namespace vq910 {
 namespace {
 
-constexpr int kTop = 9, kBottom = 14, kLeft = 8, kRight = 72;
+constexpr int kTop = 9, kBottom = 13, kLeft = 8, kRight = 72;
 constexpr int kFramedWithShadow = 6;  // double horizontals, single verticals, shadow
 constexpr int kFieldRow = 12, kFieldColumn = 12, kFieldWidth = 57;
 constexpr int kFieldAttribute = console::kLightGrey * 16 + console::kBlack;
