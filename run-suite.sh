@@ -7,5 +7,6 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh
 tools/build.sh >/dev/null
 build="${VELLICOR_BUILD_DIR:-build}"
-cmake --install "$build" --prefix "$build/suite" >/dev/null
-exec "$build/suite/bin/vq910" "$@"
+case "$build" in /*) suite="$build/suite" ;; *) suite="$PWD/$build/suite" ;; esac
+cmake --install "$build" --prefix "$suite" >/dev/null
+exec "$suite/bin/vq910" "$@"

@@ -47,8 +47,14 @@ elseif(NOT IS_DIRECTORY "${vqhome}")
   return()
 endif()
 
+# The links must hold even when the prefix was given relative to where the install ran.
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+if(NOT IS_ABSOLUTE "${prefix}")
+  get_filename_component(prefix "${prefix}" ABSOLUTE)  # against the working directory
+endif()
+
 foreach(program IN LISTS programs)
-  set(target "${CMAKE_INSTALL_PREFIX}/bin/${program}")
+  set(target "${prefix}/bin/${program}")
   set(link "${vqhome}/${program}")
   if(NOT EXISTS "${target}")
     continue()

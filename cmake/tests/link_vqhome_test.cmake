@@ -72,4 +72,13 @@ if(NOT (NOT EXISTS "${WORK}/staged"))
   fail("a staged install makes no drive C:")
 endif()
 
+# A prefix given relative to where the install runs gives links to the absolute path.
+set(ENV{VELLICOR_HOME} "${WORK}/relative")
+execute_process(COMMAND ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=prefix -P ${script}
+                WORKING_DIRECTORY ${WORK})
+file(READ_SYMLINK "${WORK}/relative/drive_c/vqhome/vq910" relative_link)
+if(NOT (relative_link STREQUAL "${WORK}/prefix/bin/vq910"))
+  fail("an absolute link from a relative prefix, not ${relative_link}")
+endif()
+
 file(REMOVE_RECURSE "${WORK}")
