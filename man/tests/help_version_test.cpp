@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/testing/temp_folder.h"
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct Answer {
@@ -79,6 +81,30 @@ TEST(OtherArguments, KeepTheirMeaning) {
   const Answer answer = run("srcprint", "--help more", folder.path() / "home");
   EXPECT_EQ(answer.exitCode, 1);
   EXPECT_THAT(answer.out, HasSubstr("The file was not found."));
+}
+
+// A file named --help is still reachable, through a longer path.
+TEST(OtherArguments, AFileNamedHelpIsReachedThroughALongerPath) {
+  const fs::path peruso = fs::path(VELLICOR_BINARY_DIR) / "peruso" / "peruso";
+  if (!fs::exists(peruso)) GTEST_SKIP() << "peruso is not built";
+  vellicor_testing::TempFolder folder;
+  const fs::path driveC = folder.path() / "home" / "drive_c";
+  fs::create_directories(driveC / "vqhome");
+  std::ofstream(driveC / "vq9.cfg") << "C\r\n";
+  std::ofstream(driveC / "--help") << "the text of the file named --help\r\n";
+  const std::string command =
+      "cd " + driveC.string() + " && printf 'snap\\nend\\n' | env" +
+      " VELLICOR_SCRIPT=- VELLICOR_HOME=" + (folder.path() / "home").string() + " " +
+      peruso.string() + " '.\\--help' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  EXPECT_THAT(out, HasSubstr("the text of the file named --help"));
+  EXPECT_THAT(out, Not(HasSubstr("Usage:")));
 }
 
 }  // namespace
