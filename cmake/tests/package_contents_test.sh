@@ -20,9 +20,9 @@ expect() {
 }
 for program in "$@"; do
   expect "./usr/bin/$program"
-  expect "./usr/share/man/man1/$program.1"
+  expect "./usr/share/man/man1/$program.1.gz"
 done
-expect ./usr/share/man/man7/vellicor.7
+expect ./usr/share/man/man7/vellicor.7.gz
 expect ./usr/share/doc/vellicor/README.md
 if grep -v '^\./usr/' <<<"$contents" | grep -q .; then
   echo "outside /usr:" >&2
