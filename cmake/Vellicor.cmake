@@ -14,11 +14,29 @@ function(vellicor_test name)
                        PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()
 
+# vellicor_program_info(TARGET NAME): the program's name, the suite's version and its --help
+# text (man/NAME.txt, or a line that points to the manual page) built into TARGET.
+function(vellicor_program_info target name)
+  set(PROGRAM_NAME ${name})
+  set(HELP_SOURCE ${PROJECT_SOURCE_DIR}/man/${name}.txt)
+  if(EXISTS ${HELP_SOURCE})
+    file(READ ${HELP_SOURCE} HELP_TEXT)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HELP_SOURCE})
+  else()
+    set(HELP_TEXT "Usage: ${name}\nSee the manual page: man ${name}\n")
+    set(HELP_SOURCE "no help text")
+  endif()
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_info.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_info.cpp.in ${generated} @ONLY)
+  target_sources(${target} PRIVATE ${generated})
+endfunction()
+
 # vellicor_program(NAME SOURCES ... LIBS ...): an installed program under its lower-case name.
 function(vellicor_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  vellicor_program_info(${name} ${name})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/commands/suite_programs.h"
+
 namespace platform {
 
 Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings)
@@ -91,7 +93,7 @@ void Machine::exit(int code) {
   throw ProgramEnd{code, ""};
 }
 
-DosError Machine::handOver(const std::string& dosPath) {
+DosError Machine::handOver(const std::string& dosPath, const std::string& commandTail) {
   // The loader's search: the name with ".EXE", then the bare name (host programs have none).
   // A folder of that name is no program; one that the front-end cannot start leaves the
   // next name to try.
@@ -100,7 +102,7 @@ DosError Machine::handOver(const std::string& dosPath) {
     const auto host = dos_.existingHostPath(candidate);
     const auto attributes = dos_.getAttributes(candidate);
     if (!host || !attributes || (*attributes & kAttrDirectory)) continue;
-    frontEnd_.handOver(*this, dosPath, *host);
+    frontEnd_.handOver(*this, dosPath, *host, splitArguments(commandTail));
     error = DosError::AccessDenied;  // the front-end could not start it
   }
   return error;

@@ -77,15 +77,22 @@ class Machine {
   // --- process ---
   // Ends the program with this exit code: unwinds to the launcher.
   [[noreturn]] void exit(int code);
-  // Loads the program at dosPath in place of this one: the loader adds ".EXE" (on the host
-  // it also takes the bare name), found without regard to case. Returns only on failure,
-  // with FileNotFound when there is no such program.
-  DosError handOver(const std::string& dosPath);
+  // Loads the program at dosPath in place of this one, with this command tail (its words
+  // become the program's arguments): the loader adds ".EXE" (on the host it also takes the
+  // bare name), found without regard to case. Returns only on failure, with FileNotFound
+  // when there is no such program.
+  DosError handOver(const std::string& dosPath, const std::string& commandTail = "");
   // Runs a command line through the command interpreter (our own, whatever COMSPEC
   // names; never a host shell). A headless run records the line in its transcript too.
   // The command's exit code is commands().lastExitCode().
   DosError runCommand(const std::string& commandLine);
   CommandInterpreter& commands() { return commands_; }
+  // After a suite program that the interpreter ran as a child: its last screen stays, with
+  // prompt after it, until this program's screen next changes. False when there is no
+  // such screen (headless): the program shows the prompt itself.
+  bool keepChildScreen(const std::string& prompt) {
+    return frontEnd_.keepChildScreen(*this, prompt);
+  }
 
  private:
   void waitUntil(std::optional<Micros> deadline, WaitKind kind);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/installed_programs.h"
+
 namespace platform {
 namespace {
 
@@ -245,6 +247,7 @@ std::string prepareDriveC(const Settings& settings) {
   std::ofstream config(driveC + "/vq9.cfg", std::ios::binary);
   config << "C\r\n";
   if (!config) return "cannot write " + driveC + "/vq9.cfg";
+  linkInstalledPrograms(runningProgramPath(), driveC + "/vqhome");
   return "";
 }
 

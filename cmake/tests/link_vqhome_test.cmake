@@ -3,7 +3,7 @@
 set(script "${CMAKE_CURRENT_LIST_DIR}/../LinkVqhome.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/prefix/bin")
-foreach(program vq9cl vq9kb vq9fm peruso)
+foreach(program vq910 vq9cl vq9kb vq9fm peruso)
   file(WRITE "${WORK}/prefix/bin/${program}" "")
 endforeach()
 
@@ -26,7 +26,7 @@ file(READ "${WORK}/fresh/drive_c/vq9.cfg" config_hex HEX)
 if(NOT (config_hex STREQUAL "430d0a"))
   fail("vq9.cfg holds C and CR LF")
 endif()
-foreach(program vq9cl vq9fm)
+foreach(program vq910 vq9cl vq9fm)
   if(NOT (IS_SYMLINK "${WORK}/fresh/drive_c/vqhome/${program}"))
     fail("${program} linked")
   endif()
@@ -73,6 +73,15 @@ link_into("${WORK}/staged")
 unset(ENV{DESTDIR})
 if(NOT (NOT EXISTS "${WORK}/staged"))
   fail("a staged install makes no drive C:")
+endif()
+
+# A prefix given relative to where the install runs gives links to the absolute path.
+set(ENV{VELLICOR_HOME} "${WORK}/relative")
+execute_process(COMMAND ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=prefix -P ${script}
+                WORKING_DIRECTORY ${WORK})
+file(READ_SYMLINK "${WORK}/relative/drive_c/vqhome/vq910" relative_link)
+if(NOT (relative_link STREQUAL "${WORK}/prefix/bin/vq910"))
+  fail("an absolute link from a relative prefix, not ${relative_link}")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")

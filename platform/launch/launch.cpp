@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/host_time.h"
+#include "platform/launch/program_info.h"
 #include "platform/script/script_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
 
@@ -28,7 +29,8 @@ class ConsoleFrontEnd : public FrontEnd {
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
-  void handOver(Machine&, const std::string&, const std::string&) override {}
+  void handOver(Machine&, const std::string&, const std::string&,
+                const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
 
  private:
@@ -77,6 +79,7 @@ std::string commandTailOf(int argc, char** argv) {
 }
 
 int runFullScreen(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
@@ -91,6 +94,7 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
 }
 
 int runConsole(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;

@@ -11,6 +11,7 @@
 
 #include "platform/host_time.h"
 #include "platform/machine.h"
+#include "platform/terminal/child_process.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/screen_writer.h"
@@ -40,7 +41,10 @@ class TerminalFrontEnd : public FrontEnd {
   TimeSource& timeSource() override { return time_; }
   void wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) override;
   void tone(int, int) override { session_->ring(); }
-  void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath) override;
+  void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath,
+                const std::vector<std::string>& arguments) override;
+  int runChild(Machine& machine, const ChildProgram& child) override;
+  bool keepChildScreen(Machine& machine, const std::string& prompt) override;
   void programEnded(int code, const std::string& reason) override;
 
  private:
@@ -68,6 +72,8 @@ class TerminalFrontEnd : public FrontEnd {
   bool screenValid_ = false;
   int noticeShown_ = 0;  // the size the too-small notice was written for, 0 none
   int windowTop_ = 0;    // the screen row on the terminal's top row (a terminal too short)
+  // A child has had the terminal: the next drawing enters the alternate screen again first.
+  bool afterChild_ = false;
 };
 
 void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) {
@@ -123,6 +129,8 @@ void TerminalFrontEnd::present(Machine& machine) {
     noticeShown_ = notice;
   } else {
     noticeShown_ = 0;
+    if (afterChild_) session_->write(terminfoString("smcup"));
+    afterChild_ = false;
     const bool cursorShows = video.cursorVisible() && video.cursorRow() < video.rows();
     const int top = windowTop(windowTop_, video.rows(), height,
                               cursorShows ? std::optional<int>(video.cursorRow()) : std::nullopt);
@@ -214,15 +222,51 @@ void TerminalFrontEnd::block(std::optional<Micros> deadline, bool watchTerminal)
   }
 }
 
-void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath) {
+void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath,
+                                const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(hostPath.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   present(machine);
   session_->releaseForExec();
-  char* argv[] = {const_cast<char*>(hostPath.c_str()), nullptr};
-  execv(hostPath.c_str(), argv);
+  execv(hostPath.c_str(), argv.data());
   // Still here: the program could not be started, and this one goes on.
   session_->retakeAfterExec();
   writer_.invalidate();
   screenValid_ = false;
+}
+
+int TerminalFrontEnd::runChild(Machine& machine, const ChildProgram& child) {
+  present(machine);
+  // The child writes from the machine's cursor on, shown or not.
+  const Video& video = machine.video();
+  session_->write(terminfoControls().moveTo(std::min(video.cursorRow(), session_->height() - 1),
+                                            video.cursorCol()));
+  session_->releaseForExec();
+  const int code = runChildOnTerminal(child);
+  session_->retakeAfterExec();
+  session_->resize();
+  // Signals meant for the child (a stop, a resize) are over; an ending one still ends us.
+  if (noted(takeNotedSignals(), SIGTERM)) {
+    endingSignal_ = SIGTERM;
+    throw ProgramEnd{128 + SIGTERM, ""};
+  }
+  writer_.invalidate();
+  screenValid_ = false;
+  noticeShown_ = 0;
+  afterChild_ = true;
+  return code;
+}
+
+bool TerminalFrontEnd::keepChildScreen(Machine& machine, const std::string& prompt) {
+  if (!afterChild_) return false;
+  session_->write("\r\n" + prompt);
+  // Shown as it is: nothing is drawn until the program's screen changes.
+  shownGeneration_ = machine.video().generation();
+  const MouseDriver& mouse = machine.mouse();
+  shownPointer_ = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
+  screenValid_ = true;
+  return true;
 }
 
 void TerminalFrontEnd::programEnded(int, const std::string&) {
