@@ -14,6 +14,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_error.h"
+#include "platform/fat_boot_sector.h"
 
 namespace platform {
 
@@ -41,27 +42,6 @@ struct FatEntry {
   std::uint32_t firstCluster = 0;
   int folder = -1;  // a folder that may be entered: its index in FatVolume::folder
 };
-
-// The layout the boot sector tells.
-struct FatGeometry {
-  int fatBits = 0;  // 12 or 16
-  std::uint32_t bytesPerSector = 0;
-  std::uint32_t sectorsPerCluster = 0;
-  std::uint32_t reservedSectors = 0;
-  std::uint32_t fatCount = 0;
-  std::uint32_t rootEntries = 0;
-  std::uint32_t sectorsPerFat = 0;
-  std::uint32_t totalSectors = 0;
-  std::uint32_t clusterCount = 0;  // data clusters, numbered 2 .. clusterCount + 1
-  std::uint64_t rootOffset = 0;    // byte offsets in the image
-  std::uint64_t dataOffset = 0;
-  std::uint64_t clusterBytes() const { return std::uint64_t{bytesPerSector} * sectorsPerCluster; }
-};
-
-// The geometry of a boot sector (at least 512 bytes) on an image of imageSize bytes, or
-// GeneralFailure when its fields make no FAT12/FAT16 volume inside the image (FAT32 too).
-DosResult<FatGeometry> parseBootSector(const std::uint8_t* sector, std::size_t length,
-                                       std::uint64_t imageSize);
 
 class FatVolume;
 

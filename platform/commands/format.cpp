@@ -130,7 +130,7 @@ std::optional<std::string> FormatRun::askLabel() {
 int FormatRun::formatOnce(const ImageFile& image) {
   DiskLayout layout = layoutOfImageSize(image.size);
   if (request_.kilobytes) layout = DiskLayout{floppyOfKilobytes(*request_.kilobytes), 0};
-  std::optional<FatBootSector> old;
+  std::optional<FatGeometry> old;
   if (request_.quick && image.size) {
     old = validFatFormat(readBootSector(image.path), *image.size);
   }
@@ -145,13 +145,13 @@ int FormatRun::formatOnce(const ImageFile& image) {
     if (!console_.askYesNo()) return kFormatDeclined;
   }
   const DiskLayout oldLayout =
-      old ? layoutOfImageSize(old->totalSectors * old->bytesPerSector) : layout;
+      old ? layoutOfImageSize(static_cast<std::int64_t>(old->volumeBytes())) : layout;
   console_.write((old ? "Quick formatting " : "Formatting ") + oldLayout.name() + "\r\n");
 
   PendingImage pending(image);
   const std::uint32_t serial = serialNow(machine_);
   const bool made = old ? pending.formatQuick(*old, serial) : pending.formatFull(layout, serial);
-  const std::optional<FatBootSector> boot = made ? pending.bootSector() : std::nullopt;
+  const std::optional<FatGeometry> boot = made ? pending.bootSector() : std::nullopt;
   if (!boot) return fail("Format failure: the image of drive " + drive_ + " is unchanged");
   console_.write("Format complete.\r\n");
   if (request_.askLabel) {

@@ -130,7 +130,7 @@ bool PendingImage::formatFull(const DiskLayout& layout, std::uint32_t serial) {
   return runTool(argv);
 }
 
-bool PendingImage::formatQuick(const FatBootSector& boot, std::uint32_t serial) {
+bool PendingImage::formatQuick(const FatGeometry& boot, std::uint32_t serial) {
   if (!create()) return false;
   std::error_code error;
   fs::copy_file(image_.path, tempPath_, fs::copy_options::overwrite_existing, error);
@@ -172,7 +172,7 @@ bool PendingImage::label(const std::string& label) {
   return runTool({"mlabel", "-i", tempPath_, "::" + label});
 }
 
-std::optional<FatBootSector> PendingImage::bootSector() const {
+std::optional<FatGeometry> PendingImage::bootSector() const {
   if (tempPath_.empty()) return std::nullopt;
   std::error_code error;
   const auto size = fs::file_size(tempPath_, error);

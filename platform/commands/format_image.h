@@ -45,11 +45,11 @@ class PendingImage {
   // A full format of this layout (a new file), or a quick one over a copy of the image
   // keeping the layout of its boot sector. False when the tools fail or cannot be found.
   bool formatFull(const DiskLayout& layout, std::uint32_t serial);
-  bool formatQuick(const FatBootSector& boot, std::uint32_t serial);
+  bool formatQuick(const FatGeometry& boot, std::uint32_t serial);
   // The volume label (upper case, at most 11 characters) written on the new disk.
   bool label(const std::string& label);
   // The new disk's boot sector, for its sizes.
-  std::optional<FatBootSector> bootSector() const;
+  std::optional<FatGeometry> bootSector() const;
   // The new disk takes the image's place.
   bool commit();
 

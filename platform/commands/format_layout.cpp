@@ -13,14 +13,6 @@ unsigned word(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
-std::uint32_t doubleWord(std::string_view bytes, std::size_t at) {
-  return word(bytes, at) | static_cast<std::uint32_t>(word(bytes, at + 2)) << 16;
-}
-
-bool powerOfTwo(int value) {
-  return value > 0 && (value & (value - 1)) == 0;
-}
-
 }  // namespace
 
 const FloppySize* floppyOfKilobytes(int kilobytes) {
@@ -63,56 +55,19 @@ int hardDiskClusterSectors(std::int64_t sectors) {
   return cluster;
 }
 
-int FatBootSector::rootSectors() const {
-  return (rootEntries * 32 + bytesPerSector - 1) / bytesPerSector;
-}
-
-std::int64_t FatBootSector::clusterCount() const {
-  const std::int64_t dataStart =
-      reservedSectors + static_cast<std::int64_t>(fatCount) * sectorsPerFat + rootSectors();
-  if (dataStart >= totalSectors) return 0;
-  return (totalSectors - dataStart) / sectorsPerCluster;
-}
-
-std::int64_t FatBootSector::dataBytes() const {
-  return clusterCount() * sectorsPerCluster * bytesPerSector;
-}
-
-std::optional<FatBootSector> validFatFormat(std::string_view bootSector, std::int64_t imageBytes) {
-  if (bootSector.size() < kSectorBytes) return std::nullopt;
-  if (word(bootSector, 510) != 0xAA55) return std::nullopt;
-  FatBootSector boot;
-  boot.bytesPerSector = static_cast<int>(word(bootSector, 11));
-  boot.sectorsPerCluster = static_cast<unsigned char>(bootSector[13]);
-  boot.reservedSectors = static_cast<int>(word(bootSector, 14));
-  boot.fatCount = static_cast<unsigned char>(bootSector[16]);
-  boot.rootEntries = static_cast<int>(word(bootSector, 17));
-  const unsigned smallTotal = word(bootSector, 19);
-  boot.totalSectors = smallTotal != 0 ? smallTotal : doubleWord(bootSector, 32);
-  boot.media = static_cast<unsigned char>(bootSector[21]);
-  boot.sectorsPerFat = static_cast<int>(word(bootSector, 22));
-  boot.sectorsPerTrack = static_cast<int>(word(bootSector, 24));
-  boot.heads = static_cast<int>(word(bootSector, 26));
-  boot.hiddenSectors = doubleWord(bootSector, 28);
-
-  const bool sane = (boot.bytesPerSector == 512 || boot.bytesPerSector == 1024 ||
-                     boot.bytesPerSector == 2048 || boot.bytesPerSector == 4096) &&
-                    powerOfTwo(boot.sectorsPerCluster) && boot.sectorsPerCluster <= 128 &&
-                    boot.reservedSectors >= 1 && boot.fatCount >= 1 && boot.fatCount <= 2 &&
-                    boot.rootEntries > 0 && boot.sectorsPerFat > 0 && boot.media >= 0xF0 &&
-                    boot.sectorsPerTrack > 0 && boot.sectorsPerTrack <= 63 && boot.heads > 0 &&
-                    boot.heads <= 255 && boot.totalSectors > 0 &&
-                    boot.totalSectors * boot.bytesPerSector <= imageBytes;
-  if (!sane) return std::nullopt;
-  // FAT12 or FAT16 only, with FATs big enough for every cluster.
-  const std::int64_t clusters = boot.clusterCount();
-  if (clusters < 1 || clusters > 65524) return std::nullopt;
-  const std::int64_t fatBits = clusters < 4085 ? 12 : 16;
-  const std::int64_t fatBytesNeeded = ((clusters + 2) * fatBits + 7) / 8;
-  if (static_cast<std::int64_t>(boot.sectorsPerFat) * boot.bytesPerSector < fatBytesNeeded) {
-    return std::nullopt;
-  }
-  return boot;
+std::optional<FatGeometry> validFatFormat(std::string_view bootSector, std::int64_t imageBytes) {
+  if (bootSector.size() < kSectorBytes || imageBytes < 0) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(bootSector.data());
+  const DosResult<FatGeometry> geometry =
+      parseBootSector(bytes, bootSector.size(), static_cast<std::uint64_t>(imageBytes));
+  if (!geometry) return std::nullopt;
+  // What mformat needs to write the sector again; the reader does without.
+  const FatGeometry& g = *geometry;
+  const bool rewritable = word(bootSector, 510) == 0xAA55 && g.fatCount <= 2 &&
+                          g.sectorsPerTrack > 0 && g.sectorsPerTrack <= 63 && g.heads > 0 &&
+                          g.heads <= 255;
+  if (!rewritable) return std::nullopt;
+  return g;
 }
 
 std::uint32_t volumeSerial(int year, int month, int day, int hours, int minutes, int seconds,

@@ -1,12 +1,13 @@
 #pragma once
 // What the stand-in's format makes: the standard floppy sizes, a hard disk over a whole
-// image file, and a small sanity check of a FAT boot sector (the "has this disk a valid
-// format" question of a quick format).
+// image file, and the "has this disk a valid format" question of a quick format.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/fat_boot_sector.h"
 
 namespace platform {
 
@@ -47,30 +48,11 @@ inline constexpr std::int64_t kMinFat16Sectors = 4'200;
 // 0 when the disk is too small for FAT16.
 int hardDiskClusterSectors(std::int64_t sectors);
 
-// The boot-sector fields a quick format keeps.
-struct FatBootSector {
-  int bytesPerSector = 0;
-  int sectorsPerCluster = 0;
-  int reservedSectors = 0;
-  int fatCount = 0;
-  int rootEntries = 0;
-  std::int64_t totalSectors = 0;
-  int media = 0;
-  int sectorsPerFat = 0;
-  int sectorsPerTrack = 0;
-  int heads = 0;
-  std::int64_t hiddenSectors = 0;
-
-  int rootSectors() const;
-  std::int64_t clusterCount() const;
-  // The data area as DOS counts it: whole clusters times their size.
-  std::int64_t dataBytes() const;
-};
-
-// The boot sector of a FAT12 or FAT16 disk whose fields make sense together and fit in an
-// image of imageBytes; nullopt for anything else (a blank or damaged disk, FAT32). Never
-// trusts a field: every one is checked before it is used.
-std::optional<FatBootSector> validFatFormat(std::string_view bootSector, std::int64_t imageBytes);
+// The boot sector of a FAT12 or FAT16 disk that the image reader accepts (platform/
+// fat_boot_sector.h) and that a quick format can write again in its layout: with the boot
+// signature, one or two FATs and a track geometry; nullopt for anything else (a blank or
+// damaged disk, FAT32).
+std::optional<FatGeometry> validFatFormat(std::string_view bootSector, std::int64_t imageBytes);
 
 // The volume serial number DOS makes from the date and time of the format.
 std::uint32_t volumeSerial(int year, int month, int day, int hours, int minutes, int seconds,

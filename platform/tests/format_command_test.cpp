@@ -142,15 +142,20 @@ TEST(FormatArguments, SwitchesGiveTheCapacityOrTheMessage) {
   EXPECT_EQ(platform::parseFormatArguments("a: /v:work", error)->label, "work");
 }
 
-TEST(FormatLayout, TheBootSectorCheckRefusesBlankAndDamagedSectors) {
+// A 1.44M boot sector as DOS writes it.
+std::string dosBootSector() {
   std::string sector(512, '\0');
-  EXPECT_FALSE(platform::validFatFormat(sector, 1474560));
-  // A 1.44M boot sector as DOS writes it.
   const unsigned char fields[] = {0x00, 0x02, 0x01, 0x01, 0x00, 0x02, 0xE0, 0x00,
                                   0x40, 0x0B, 0xF0, 0x09, 0x00, 0x12, 0x00, 0x02};
   for (std::size_t i = 0; i < sizeof fields; ++i) sector[11 + i] = static_cast<char>(fields[i]);
   sector[510] = 0x55;
   sector[511] = static_cast<char>(0xAA);
+  return sector;
+}
+
+TEST(FormatLayout, TheBootSectorCheckRefusesBlankAndDamagedSectors) {
+  EXPECT_FALSE(platform::validFatFormat(std::string(512, '\0'), 1474560));
+  const std::string sector = dosBootSector();
   const auto boot = platform::validFatFormat(sector, 1474560);
   ASSERT_TRUE(boot);
   EXPECT_EQ(boot->dataBytes(), 1457664);
@@ -167,6 +172,18 @@ TEST(FormatLayout, TheBootSectorCheckRefusesBlankAndDamagedSectors) {
     if (d.at == 22 || d.at == 17 || d.at == 19) bad[d.at + 1] = 0;
     EXPECT_FALSE(platform::validFatFormat(bad, 1474560)) << "byte " << d.at;
   }
+}
+
+TEST(FormatLayout, AQuickFormatKeepsOnlyADiskTheImageReaderOpens) {
+  // A media byte of F1h to F7h, or clusters of more than 64K, the reader refuses: a quick
+  // format then offers a full one.
+  std::string sector = dosBootSector();
+  sector[21] = static_cast<char>(0xF1);
+  EXPECT_FALSE(platform::validFatFormat(sector, 1474560));
+  sector = dosBootSector();
+  sector[12] = 0x10;  // 4096 bytes a sector, 32 sectors a cluster
+  sector[13] = 32;
+  EXPECT_FALSE(platform::validFatFormat(sector, 1474560 * 8));
 }
 
 TEST(FormatLayout, TheVolumeSerialComesFromTheDateAndTime) {
