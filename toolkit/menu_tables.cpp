@@ -47,9 +47,8 @@ Record parseRecord(std::string_view text, int line) {
   return record;
 }
 
-std::vector<Record> recordsOf(std::string_view table) {
-  std::vector<Record> records;
-  int line = 0;
+// The records of table appended to records; its lines are counted on from line.
+void readRecords(std::string_view table, int& line, std::vector<Record>& records) {
   while (!table.empty()) {
     ++line;
     const std::size_t end = std::min(table.find('\n'), table.size());
@@ -58,7 +57,6 @@ std::vector<Record> recordsOf(std::string_view table) {
     if (text.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     records.push_back(parseRecord(text, line));
   }
-  return records;
 }
 
 std::int16_t numberField(const Record& record, std::size_t index) {
@@ -75,7 +73,12 @@ std::int16_t numberField(const Record& record, std::size_t index) {
 // Reads records in order, as the start-up reads its table.
 class TableReader {
  public:
-  explicit TableReader(std::string_view table) : records_(recordsOf(table)) {}
+  // The records of table, then those of rest, as one table.
+  TableReader(std::string_view table, std::string_view rest) {
+    int line = 0;
+    readRecords(table, line, records_);
+    readRecords(rest, line, records_);
+  }
 
   const Record& next(std::size_t fieldCount, const char* kind) {
     if (at_ >= records_.size()) badTable(lastLine(), std::string("missing ") + kind + " record");
@@ -122,7 +125,7 @@ MenuArrays loadMenus(const MenuDefinition& definition) {
     arrays.titleHot.at(static_cast<std::size_t>(offset.menu)) =
         static_cast<std::int16_t>(offset.position);
   }
-  TableReader reader(definition.menuTable);
+  TableReader reader(definition.menuTable, definition.lastMenuTable);
   for (int menu = 1; menu <= definition.menuCount; ++menu) readMenu(reader, menu, arrays);
   if (!reader.done()) badTable(reader.lastLine(), "records left after the last menu");
   arrays.barText = std::string(definition.barText);

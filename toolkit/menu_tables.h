@@ -49,13 +49,26 @@ struct TitleHotOffset {
 };
 
 // What a program declares: its bar, its title hot-letter offsets other than 1, its menu
-// table text and how many menus that table holds (the number of titles of the bar).
+// table text and how many menus that table holds (the number of titles of the bar). A
+// program whose bar ends with the shared "Exit" menu names kExitMenuTable as lastMenuTable:
+// its records are read after menuTable, and menuCount counts it.
 struct MenuDefinition {
   std::string_view barText;
   std::span<const TitleHotOffset> titleHotOffsets;
   std::string_view menuTable;
   int menuCount;
+  std::string_view lastMenuTable = {};
 };
+
+// The "Exit" menu of the programs that vq910 starts, and its two items (2 is a separator).
+inline constexpr std::string_view kExitMenuTable = R"(
+3,14
+"Exit To DOS",9,1,0
+"~",0,0,0
+"Exit To Main",9,1,0
+)";
+inline constexpr int kExitToDos = 1;
+inline constexpr int kExitToMain = 3;
 
 // Fresh arrays loaded in the order of the start-up: every titleHot set to 1, then the
 // offsets that differ; the table read record by record; the bar text last. A table that

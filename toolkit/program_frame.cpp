@@ -6,6 +6,7 @@
 #include "console/text_file.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
+#include "toolkit/screen_text.h"
 #include "toolkit/status_line.h"
 
 namespace toolkit {
@@ -49,6 +50,23 @@ PulldownArgs menuProgramArgs(bool mouseOn) {
   PulldownArgs args;
   args.mouseOn = mouseOn ? 1 : 0;
   return args;
+}
+
+MenuProgram startMenuProgram(console::Console& con, std::string_view commandTail,
+                             const MenuDefinition& definition) {
+  const ScreenOptions options = startScreen(con, commandTail);
+  MenuProgram program{loadMenus(definition), menuProgramArgs(options.mouseOn)};
+  drawBar(con, program.menus.barText);
+  MOUSEON(con.machine());
+  SHOWTITLE(con);
+  return program;
+}
+
+void runMenuProgram(platform::Machine& machine,
+                    const std::function<void(console::Console&)>& mainRoutine) {
+  console::Console con(machine);
+  con.color(console::kYellow, console::kBlue);
+  runRestartable([&] { mainRoutine(con); });
 }
 
 void drawBar(console::Console& con, std::string_view barText) {

@@ -24,6 +24,22 @@ void runRestartable(const std::function<void()>& mainRoutine);
 // command line set it.
 PulldownArgs menuProgramArgs(bool mouseOn);
 
+// What a menu program's main loop works with.
+struct MenuProgram {
+  MenuArrays menus;
+  PulldownArgs args;
+};
+
+// The start of a menu program's main routine: the screen as the command tail asks
+// (startScreen), the menus loaded, the bar drawn, the mouse cursor shown, the title banner.
+MenuProgram startMenuProgram(console::Console& con, std::string_view commandTail,
+                             const MenuDefinition& definition);
+
+// The programMain of a menu program that starts in yellow on blue and begins its main
+// routine afresh on every RESTART.
+void runMenuProgram(platform::Machine& machine,
+                    const std::function<void(console::Console&)>& mainRoutine);
+
 // The bar: black on light grey from row 1, column 1, without a line end.
 void drawBar(console::Console& con, std::string_view barText);
 // The bar redrawn after the engine or a tool: the mouse cursor hidden around it, then shown

@@ -1,9 +1,7 @@
 #include "vq910/vq910.h"
 
-#include "console/colours.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/program_frame.h"
-#include "toolkit/screen_text.h"
 #include "vq910/menu_table.h"
 #include "vq910/tools.h"
 
@@ -49,19 +47,12 @@ void dispatch(console::Console& con, int menu, int item, const std::string& comm
 }
 
 void mainRoutine(console::Console& con, const std::string& commandTail) {
-  const toolkit::ScreenOptions options = toolkit::startScreen(con, commandTail);
-  toolkit::MenuArrays menus = toolkit::loadMenus(menuDefinition());
-  const toolkit::PulldownArgs args = toolkit::menuProgramArgs(options.mouseOn);
-  toolkit::drawBar(con, menus.barText);
-  toolkit::MOUSEON(con.machine());
-  toolkit::SHOWTITLE(con);
-  menuLoop(con, menus, args, commandTail);
+  toolkit::MenuProgram program = toolkit::startMenuProgram(con, commandTail, menuDefinition());
+  menuLoop(con, program.menus, program.args, commandTail);
 }
 
 void programMain(platform::Machine& machine, const std::string& commandTail) {
-  console::Console con(machine);
-  con.color(console::kYellow, console::kBlue);
-  toolkit::runRestartable([&] { mainRoutine(con, commandTail); });
+  toolkit::runMenuProgram(machine, [&](console::Console& con) { mainRoutine(con, commandTail); });
 }
 
 }  // namespace vq910

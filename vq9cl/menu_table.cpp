@@ -60,13 +60,10 @@ constexpr std::string_view kMenuTable = R"(
 "Start Of Month",2,1,0
 "Leap Year Calculator",1,1,0
 0,0
-3,14
-"Exit To DOS",9,1,0
-"~",0,0,0
-"Exit To Main",9,1,0
 )";
 
-constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 6};
+constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 6,
+                                              toolkit::kExitMenuTable};
 
 }  // namespace
 

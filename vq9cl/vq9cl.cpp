@@ -56,8 +56,8 @@ constexpr DispatchRow kDispatch[] = {
     {kDateMenu, 9, Frame::OffWipeOn, startOfMonthTool},
     {kDateMenu, 10, Frame::OffWipeOn, leapYearTool},
     {kNumericMenu, kAnyItem, Frame::None, runNumeric},
-    {kExitMenu, 1, Frame::None, exitToDos},
-    {kExitMenu, 3, Frame::None, runMainShell},
+    {kExitMenu, toolkit::kExitToDos, Frame::None, exitToDos},
+    {kExitMenu, toolkit::kExitToMain, Frame::None, runMainShell},
 };
 
 void runFramed(console::Console& con, Frame frame, Action action) {
@@ -107,19 +107,12 @@ void dispatch(console::Console& con, int menu, int item) {
 }
 
 void mainRoutine(console::Console& con, const std::string& commandTail) {
-  const toolkit::ScreenOptions options = toolkit::startScreen(con, commandTail);
-  toolkit::MenuArrays menus = toolkit::loadMenus(menuDefinition());
-  const toolkit::PulldownArgs args = toolkit::menuProgramArgs(options.mouseOn);
-  toolkit::drawBar(con, menus.barText);
-  toolkit::MOUSEON(con.machine());
-  toolkit::SHOWTITLE(con);
-  menuLoop(con, menus, args);
+  toolkit::MenuProgram program = toolkit::startMenuProgram(con, commandTail, menuDefinition());
+  menuLoop(con, program.menus, program.args);
 }
 
 void programMain(platform::Machine& machine, const std::string& commandTail) {
-  console::Console con(machine);
-  con.color(console::kYellow, console::kBlue);
-  toolkit::runRestartable([&] { mainRoutine(con, commandTail); });
+  toolkit::runMenuProgram(machine, [&](console::Console& con) { mainRoutine(con, commandTail); });
 }
 
 }  // namespace vq9cl

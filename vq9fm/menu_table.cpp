@@ -33,13 +33,10 @@ constexpr std::string_view kMenuTable = R"(
 "Quick Format 1.2M",14,1,0
 "Quick Format 1.44M",16,1,0
 0,0
-3,14
-"Exit To DOS",9,1,0
-"~",0,0,0
-"Exit To Main",9,1,0
 )";
 
-constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 7};
+constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 7,
+                                              toolkit::kExitMenuTable};
 
 }  // namespace
 

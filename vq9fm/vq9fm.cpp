@@ -35,13 +35,8 @@ void selectDrive(console::Console& con, std::string& driveLetter) {
 }
 
 void mainRoutine(console::Console& con, const std::string& commandTail) {
-  const toolkit::ScreenOptions options = toolkit::startScreen(con, commandTail);
-  toolkit::MenuArrays menus = toolkit::loadMenus(menuDefinition());
-  const toolkit::PulldownArgs args = toolkit::menuProgramArgs(options.mouseOn);
-  toolkit::drawBar(con, menus.barText);
-  toolkit::MOUSEON(con.machine());
-  toolkit::SHOWTITLE(con);
-  menuLoop(con, menus, args);
+  toolkit::MenuProgram program = toolkit::startMenuProgram(con, commandTail, menuDefinition());
+  menuLoop(con, program.menus, program.args);
 }
 
 }  // namespace
@@ -55,17 +50,15 @@ void dispatch(console::Console& con, int menu, int item, std::string& driveLette
     formatRun(con, *line, driveLetter, keep ? AfterRun::KeepScreen : AfterRun::ClearScreen);
   } else if (menu == kHardDriveMenu) {
     hardDiskConfirmation(con, driveLetter);
-  } else if (menu == kExitMenu && item == 1) {
+  } else if (menu == kExitMenu && item == toolkit::kExitToDos) {
     toolkit::endToDos(con);
-  } else if (menu == kExitMenu && item == 3) {
+  } else if (menu == kExitMenu && item == toolkit::kExitToMain) {
     toolkit::RUNPROGRAM(con, ":\\vqhome\\vq910");
   }
 }
 
 void programMain(platform::Machine& machine, const std::string& commandTail) {
-  console::Console con(machine);
-  con.color(console::kYellow, console::kBlue);
-  toolkit::runRestartable([&] { mainRoutine(con, commandTail); });
+  toolkit::runMenuProgram(machine, [&](console::Console& con) { mainRoutine(con, commandTail); });
 }
 
 }  // namespace vq9fm

@@ -33,13 +33,10 @@ constexpr std::string_view kMenuTable = R"(
 "United Kingdom",1,1,0
 0,0
 0,0
-3,14
-"Exit To DOS",9,1,0
-"~",0,0,0
-"Exit To Main",9,1,0
 )";
 
-constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 4};
+constexpr toolkit::MenuDefinition kDefinition{kBarText, kTitleHotOffsets, kMenuTable, 4,
+                                              toolkit::kExitMenuTable};
 
 }  // namespace
 

@@ -13,10 +13,6 @@ enum Menu : int {
   kExitMenu = 4,
 };
 
-// The items of the "Exit" menu (2 is its separator).
-inline constexpr int kExitToDos = 1;
-inline constexpr int kExitToMain = 3;
-
 const toolkit::MenuDefinition& menuDefinition();
 
 }  // namespace vq9kb

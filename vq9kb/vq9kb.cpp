@@ -1,9 +1,7 @@
 #include "vq9kb/vq9kb.h"
 
-#include "console/colours.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/program_frame.h"
-#include "toolkit/screen_text.h"
 #include "vq9kb/key_status.h"
 #include "vq9kb/layouts.h"
 #include "vq9kb/menu_table.h"
@@ -46,8 +44,8 @@ void dispatch(console::Console& con, int menu, int item) {
       toolkit::MOUSEON(machine);
       break;
     case kExitMenu:
-      if (item == kExitToDos) toolkit::endToDos(con);
-      if (item == kExitToMain) toolkit::RUNPROGRAM(con, ":\\vqhome\\vq910");
+      if (item == toolkit::kExitToDos) toolkit::endToDos(con);
+      if (item == toolkit::kExitToMain) toolkit::RUNPROGRAM(con, ":\\vqhome\\vq910");
       break;
     default:
       break;
@@ -56,13 +54,8 @@ void dispatch(console::Console& con, int menu, int item) {
 
 void programMain(platform::Machine& machine, const std::string& commandTail) {
   console::Console con(machine);
-  const toolkit::ScreenOptions options = toolkit::startScreen(con, commandTail);
-  toolkit::MenuArrays menus = toolkit::loadMenus(menuDefinition());
-  const toolkit::PulldownArgs args = toolkit::menuProgramArgs(options.mouseOn);
-  toolkit::drawBar(con, menus.barText);
-  toolkit::MOUSEON(machine);
-  toolkit::SHOWTITLE(con);
-  mainLoop(con, menus, args);
+  toolkit::MenuProgram program = toolkit::startMenuProgram(con, commandTail, menuDefinition());
+  mainLoop(con, program.menus, program.args);
 }
 
 }  // namespace vq9kb

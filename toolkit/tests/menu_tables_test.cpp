@@ -37,6 +37,21 @@ TEST(MenuTables, EveryTitleHotOffsetIsOneUnlessSetInCode) {
   for (int m = 1; m <= toolkit::kMaxMenus; ++m) EXPECT_EQ(menus.titleHot[m], m == 2 ? 3 : 1) << m;
 }
 
+TEST(MenuTables, TheSharedExitMenuIsReadAfterTheProgramsOwn) {
+  const toolkit::MenuArrays menus =
+      loadMenus({"  One  Exit ", {}, "0,0\n", 2, toolkit::kExitMenuTable});
+  EXPECT_EQ(menus.itemCount[2], 3);
+  EXPECT_EQ(menus.itemText[2][toolkit::kExitToDos], "Exit To DOS");
+  EXPECT_EQ(menus.itemText[2][toolkit::kExitToMain], "Exit To Main");
+  // Its lines are counted on from the program's table.
+  try {
+    loadMenus({"  One ", {}, "0,0\n", 1, "0,0\n"});
+    FAIL() << "a record left after the last menu";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "menu table line 2: records left after the last menu");
+  }
+}
+
 struct BadTable {
   const char* table;
   const char* why;
