@@ -16,19 +16,16 @@
 #include "platform/host_program.h"
 #include "platform/machine.h"
 #include "testing/fake_machine.h"
+#include "testing/fat_tools.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// fsck.fat is in /usr/sbin, which a user's PATH may not hold.
-std::string fsckFat() {
-  return std::filesystem::exists("/usr/sbin/fsck.fat") ? "/usr/sbin/fsck.fat" : "fsck.fat";
-}
-
 using ::testing::HasSubstr;
 using ::testing::Not;
+using vellicor_testing::fsckFat;
 
 std::string tool(const std::vector<std::string>& argv, int* exitCode = nullptr) {
   const auto result = platform::runHostProgram(argv, std::chrono::seconds(20), true);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/final_screen.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq9cl/tests/tool_run.h"
@@ -47,15 +48,7 @@ class Vq9clRun : public ::testing::Test {
   // Runs vq9cl and keeps the screen it leaves behind, however it ends.
   vellicor_testing::ScriptRun run(const std::string& script, const std::string& tail = "") {
     const auto program = [this](platform::Machine& machine, const std::string& commandTail) {
-      struct KeepScreen {
-        platform::Machine& machine;
-        std::vector<platform::Cell>& cells;
-        ~KeepScreen() {
-          cells.clear();
-          for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) cells.push_back(machine.video().cell(r, c));
-        }
-      } keep{machine, final_};
+      vellicor_testing::FinalScreen keep{machine, final_};
       vq9cl::programMain(machine, commandTail);
     };
     last_ = vellicor_testing::runScript(program, tail, script, options_);

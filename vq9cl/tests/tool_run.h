@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
-#include "platform/cp437.h"
+#include "testing/screen_bytes.h"
 #include "testing/script_run.h"
 #include "toolkit/restart.h"
 
@@ -35,27 +34,7 @@ struct ToolRun {
   std::vector<std::vector<std::string>> attrs;  // per `attrs`: rows of two hex digits a cell
 };
 
-// UTF-8 glyphs back to screen bytes; the blank glyph reads as a blank.
-inline std::string screenBytes(const std::string& utf8) {
-  static const std::map<std::string, char> glyphs = [] {
-    std::map<std::string, char> map;
-    for (int b = 255; b >= 0; --b) {
-      std::string glyph;
-      platform::appendUtf8(glyph, platform::cp437Glyph(static_cast<std::uint8_t>(b)));
-      map[glyph] = static_cast<char>(b);
-    }
-    map[" "] = ' ';
-    return map;
-  }();
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    bytes += glyphs.at(utf8.substr(i, length));
-    i += length;
-  }
-  return bytes;
-}
+using vellicor_testing::screenBytes;
 
 // The text of this length where CENTER puts it on the row (1-based): from column
 // (80 - length) / 2 + 1.
@@ -104,11 +83,6 @@ inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
   return run;
 }
 
-// The attribute byte of (r, c), 1-based, in an `attrs` block.
-inline int attrAt(const std::vector<std::string>& attrs, int r, int c) {
-  return std::stoi(
-      attrs.at(static_cast<std::size_t>(r - 1)).substr(static_cast<std::size_t>(2 * (c - 1)), 2),
-      nullptr, 16);
-}
+using vellicor_testing::attrAt;
 
 }  // namespace vq9cl::testing

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "platform/host_program.h"
+#include "testing/fat_tools.h"
+#include "testing/final_screen.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq9fm/format_runs.h"
@@ -20,13 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// fsck.fat is in /usr/sbin, which a user's PATH may not hold.
-std::string fsckFat() {
-  return std::filesystem::exists("/usr/sbin/fsck.fat") ? "/usr/sbin/fsck.fat" : "fsck.fat";
-}
-
 using ::testing::HasSubstr;
 using ::testing::Not;
+using vellicor_testing::fsckFat;
 using vellicor_testing::lastSnapRow;
 
 // The drive dialog opened from the bar and the key typed there.
@@ -52,15 +50,7 @@ class Vq9fmRun : public ::testing::Test {
  protected:
   vellicor_testing::ScriptRun run(const std::string& script) {
     const auto program = [this](platform::Machine& machine, const std::string& tail) {
-      struct KeepScreen {
-        platform::Machine& machine;
-        std::vector<platform::Cell>& cells;
-        ~KeepScreen() {
-          cells.clear();
-          for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) cells.push_back(machine.video().cell(r, c));
-        }
-      } keep{machine, final_};
+      vellicor_testing::FinalScreen keep{machine, final_};
       vq9fm::programMain(machine, tail);
     };
     return vellicor_testing::runScript(program, "", script, options_);

@@ -9,38 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "testing/screen_bytes.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq9kb/vq9kb.h"
 
 namespace vq9kb::testing {
 
-// UTF-8 glyphs back to screen bytes; the blank glyph reads as a blank.
-inline std::string screenBytes(const std::string& utf8) {
-  static const std::map<std::string, char> glyphs = [] {
-    std::map<std::string, char> map;
-    for (int b = 255; b >= 0; --b) {
-      std::string glyph;
-      platform::appendUtf8(glyph, platform::cp437Glyph(static_cast<std::uint8_t>(b)));
-      map[glyph] = static_cast<char>(b);
-    }
-    map[" "] = ' ';
-    return map;
-  }();
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    bytes += glyphs.at(utf8.substr(i, length));
-    i += length;
-  }
-  return bytes;
-}
+using vellicor_testing::screenBytes;
 
 // The text where CENTER puts a text of this length on an 80-column row.
 inline std::string centred(const std::string& row, const std::string& text) {
@@ -89,8 +68,8 @@ class Vq9kbRun : public ::testing::Test {
   }
   // The attribute of (r, c) in attrs block n.
   int attr(std::size_t n, int r, int c) const {
-    const auto block = vellicor_testing::blocksOf(last_.transcript, "--- attrs ").at(n);
-    return std::stoi(block.at(static_cast<std::size_t>(r - 1)).substr(2 * (c - 1), 2), nullptr, 16);
+    return vellicor_testing::attrAt(
+        vellicor_testing::blocksOf(last_.transcript, "--- attrs ").at(n), r, c);
   }
   // The transcript's lines that start with prefix ("command ", "typematic ").
   std::vector<std::string> linesStarting(const std::string& prefix) const {
