@@ -1,28 +1,13 @@
 #include "platform/command_interpreter.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "platform/commands/suite_programs.h"
 #include "platform/machine.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // DOS's console output: the BIOS teletype at the cursor.
 class ScreenOutput : public CommandOutput {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/installed_programs.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
@@ -31,8 +32,7 @@ bool isImagePath(const std::string& path) {
   if (isRegularFile(path)) return true;
   const auto slash = path.rfind('/');
   if (slash == std::string::npos || slash + 1 == path.size()) return false;
-  std::string name = path.substr(slash + 1);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string name = lowerCase(path.substr(slash + 1));
   const bool imageName = name.size() > 4 && (name.ends_with(".img") || name.ends_with(".ima"));
   struct stat info;
   const bool exists = lstat(path.c_str(), &info) == 0;

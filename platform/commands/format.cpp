@@ -1,11 +1,11 @@
 #include "platform/commands/format.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "platform/commands/command_console.h"
 #include "platform/commands/format_image.h"
 #include "platform/machine.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
@@ -13,11 +13,6 @@ namespace {
 constexpr std::size_t kLabelLength = 11;
 // Characters a DOS volume label may not hold (besides control characters).
 constexpr std::string_view kLabelForbidden = "*?/\\|.,;:+=<>[]\"";
-
-std::string upperCase(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 bool validLabel(std::string_view label) {
   for (const unsigned char ch : label) {

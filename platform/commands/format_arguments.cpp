@@ -7,16 +7,10 @@
 
 #include "platform/commands/format.h"
 #include "platform/commands/format_layout.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
-
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
 
 // Words split at blanks, and before every "/".
 std::vector<std::string> wordsOf(std::string_view arguments) {

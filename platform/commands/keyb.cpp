@@ -1,34 +1,14 @@
 #include "platform/commands/keyb.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string>
 
 #include "platform/keyboard_layouts.h"
 #include "platform/machine.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string codePageList() {
   std::string list;
