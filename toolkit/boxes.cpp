@@ -183,4 +183,10 @@ void WAITSECS(platform::Machine& machine, int seconds) {
   }
 }
 
+void drawListBox(platform::Machine& machine, int top, int left, int bottom, int right, int style,
+                 int fg, int bg, std::string_view title) {
+  DRAWBOX(machine, top, left, bottom, right, style, fg, bg, title);
+  DRAWSEP(machine, top, right - 2, bottom, right - 2, verticalSeparatorFor(style), fg, bg);
+}
+
 }  // namespace toolkit

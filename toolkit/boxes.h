@@ -34,6 +34,11 @@ void DRAWSEP(platform::Machine& machine, int row1, int col1, int row2, int col2,
 int horizontalSeparatorFor(int boxStyle);
 int verticalSeparatorFor(int boxStyle);
 
+// The box of a scrolling list: the frame, and a vertical rule two columns inside its right
+// side, where the scroll marker runs.
+void drawListBox(platform::Machine& machine, int top, int left, int bottom, int right, int style,
+                 int fg, int bg, std::string_view title);
+
 // Prints text in fg on bg at row through the ordinary text output; col 0 centres it on the
 // 80-column line, a negative col centres it about column |col|. The colours stay set.
 void PRINTAT(console::Console& con, int row, int col, int fg, int bg, std::string_view text);

@@ -154,8 +154,7 @@ void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg,
   platform::Machine& machine = con.machine();
   const int bottom = top + rows + 1;
   const int right = left + width + 5;
-  DRAWBOX(machine, top, left, bottom, right, style, frameFg, bg, title);
-  DRAWSEP(machine, top, right - 2, bottom, right - 2, verticalSeparatorFor(style), frameFg, bg);
+  drawListBox(machine, top, left, bottom, right, style, frameFg, bg, title);
   PickList list(con, top, left, itemFg, frameFg, bg, count, rows, width, items, marks);
   list.drawWindow();
   for (;;) {

@@ -178,8 +178,7 @@ void VIEWLIST(console::Console& con, int top, int left, int textFg, int frameFg,
   platform::Machine& machine = con.machine();
   const int bottom = top + rows + 1;
   const int right = left + width + 3;
-  DRAWBOX(machine, top, left, bottom, right, style, frameFg, bg, title);
-  DRAWSEP(machine, top, right - 2, bottom, right - 2, verticalSeparatorFor(style), frameFg, bg);
+  drawListBox(machine, top, left, bottom, right, style, frameFg, bg, title);
   ViewList view(machine, top, left, textFg, bg, count, rows, width, lines);
   view.drawWindow();
   if (mode == 1 || mode == 2) {

@@ -1,8 +1,10 @@
 #include "examples/toolkit-demo/demo_arguments.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace toolkit_demo {
 namespace {
@@ -12,121 +14,70 @@ namespace {
 enum class Kind { Number, Signed, Text };
 
 struct Parameter {
-  const char* name;
+  std::string name;
   Kind kind;
 };
 
 struct Dialog {
-  const char* name;
+  std::string name;
   std::vector<Parameter> parameters;
-  const char* rest;      // "ITEM", "LINE": any number of further arguments into the list
-  const char* optional;  // one optional last parameter ("CAPACITY", "TEXT"), or nullptr
-  Kind optionalKind;
+  std::string rest;  // "ITEM", "LINE": any number of further arguments into the list
+  std::optional<Parameter> optional;  // one optional last parameter ("CAPACITY", "TEXT")
+  std::string usage;                  // the parameters as the usage names them
 };
 
+// Each dialog's parameters as its usage line names them, in order: a number 0-32767 unless
+// the name ends in "$" (a text) or "-" (a number that may be negative); "[NAME]" an optional
+// last one, "[NAME ...]" any number of further texts.
+constexpr std::pair<std::string_view, std::string_view> kDialogLines[] = {
+    {"setdate", "TOP LEFT STYLE FG BG"},
+    {"settime", "TOP LEFT STYLE FG BG"},
+    {"picklist", "TOP LEFT ITEMFG FRAMEFG BG STYLE ROWS WIDTH MARKS$ TITLE$ [ITEM ...]"},
+    {"viewlist", "TOP LEFT TEXTFG FRAMEFG BG STYLE ROWS WIDTH MODE- TITLE$ [LINE ...]"},
+    {"viewfile", "FILE$ CAPACITY TOP LEFT TEXTFG FRAMEFG BG STYLE ROWS WIDTH TITLE$ MODE-"},
+    {"readdir", "PATTERN$ FILTER$ [CAPACITY]"},
+    {"dirlist", "TOP LEFT ITEMFG FRAMEFG BG STYLE LAYOUT- ROWS MARKS$ PATTERN$ FILTER$"},
+    {"calpanel", "DATE$ TOP LEFT STYLE FRAMEFG TEXTFG BG"},
+    {"editline", "ROW COLUMN LENGTH- FG- BG PROMPT$ [TEXT$]"},
+};
+
+Parameter parameterOf(std::string_view word) {
+  if (word.ends_with('$')) return {std::string(word.substr(0, word.size() - 1)), Kind::Text};
+  if (word.ends_with('-')) return {std::string(word.substr(0, word.size() - 1)), Kind::Signed};
+  return {std::string(word), Kind::Number};
+}
+
+Dialog dialogOf(std::string_view name, std::string_view line) {
+  Dialog dialog{std::string(name), {}, "", std::nullopt, ""};
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    std::string_view word = line.substr(at, end - at);
+    at = end + 1;
+    if (word == "...]") continue;  // the end of "[ITEM ...]"
+    if (word.starts_with('[')) {
+      word.remove_prefix(1);
+      if (word.ends_with(']')) {
+        word.remove_suffix(1);
+        dialog.optional = parameterOf(word);
+      } else {
+        dialog.rest = std::string(word);
+      }
+    } else {
+      dialog.parameters.push_back(parameterOf(word));
+    }
+  }
+  for (const char ch : line)
+    if (ch != '$' && ch != '-') dialog.usage += ch;
+  return dialog;
+}
+
 const std::vector<Dialog>& dialogs() {
-  using K = Kind;
-  static const std::vector<Dialog> table = {
-      {"setdate",
-       {{"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"STYLE", K::Number},
-        {"FG", K::Number},
-        {"BG", K::Number}},
-       nullptr,
-       nullptr,
-       K::Text},
-      {"settime",
-       {{"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"STYLE", K::Number},
-        {"FG", K::Number},
-        {"BG", K::Number}},
-       nullptr,
-       nullptr,
-       K::Text},
-      {"picklist",
-       {{"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"ITEMFG", K::Number},
-        {"FRAMEFG", K::Number},
-        {"BG", K::Number},
-        {"STYLE", K::Number},
-        {"ROWS", K::Number},
-        {"WIDTH", K::Number},
-        {"MARKS", K::Text},
-        {"TITLE", K::Text}},
-       "ITEM",
-       nullptr,
-       K::Text},
-      {"viewlist",
-       {{"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"TEXTFG", K::Number},
-        {"FRAMEFG", K::Number},
-        {"BG", K::Number},
-        {"STYLE", K::Number},
-        {"ROWS", K::Number},
-        {"WIDTH", K::Number},
-        {"MODE", K::Signed},
-        {"TITLE", K::Text}},
-       "LINE",
-       nullptr,
-       K::Text},
-      {"viewfile",
-       {{"FILE", K::Text},
-        {"CAPACITY", K::Number},
-        {"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"TEXTFG", K::Number},
-        {"FRAMEFG", K::Number},
-        {"BG", K::Number},
-        {"STYLE", K::Number},
-        {"ROWS", K::Number},
-        {"WIDTH", K::Number},
-        {"TITLE", K::Text},
-        {"MODE", K::Signed}},
-       nullptr,
-       nullptr,
-       K::Text},
-      {"readdir", {{"PATTERN", K::Text}, {"FILTER", K::Text}}, nullptr, "CAPACITY", K::Number},
-      {"dirlist",
-       {{"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"ITEMFG", K::Number},
-        {"FRAMEFG", K::Number},
-        {"BG", K::Number},
-        {"STYLE", K::Number},
-        {"LAYOUT", K::Signed},
-        {"ROWS", K::Number},
-        {"MARKS", K::Text},
-        {"PATTERN", K::Text},
-        {"FILTER", K::Text}},
-       nullptr,
-       nullptr,
-       K::Text},
-      {"calpanel",
-       {{"DATE", K::Text},
-        {"TOP", K::Number},
-        {"LEFT", K::Number},
-        {"STYLE", K::Number},
-        {"FRAMEFG", K::Number},
-        {"TEXTFG", K::Number},
-        {"BG", K::Number}},
-       nullptr,
-       nullptr,
-       K::Text},
-      {"editline",
-       {{"ROW", K::Number},
-        {"COLUMN", K::Number},
-        {"LENGTH", K::Signed},
-        {"FG", K::Signed},
-        {"BG", K::Number},
-        {"PROMPT", K::Text}},
-       nullptr,
-       "TEXT",
-       K::Text},
-  };
+  static const std::vector<Dialog> table = [] {
+    std::vector<Dialog> dialogs;
+    for (const auto& [name, line] : kDialogLines) dialogs.push_back(dialogOf(name, line));
+    return dialogs;
+  }();
   return table;
 }
 
@@ -175,12 +126,12 @@ std::optional<DemoRequest> parseDemoArguments(const std::vector<std::string>& ar
   }
   const std::size_t fixed = dialog->parameters.size();
   const std::size_t given = arguments.size() - 1;
-  const std::size_t most = dialog->rest ? SIZE_MAX : fixed + (dialog->optional ? 1 : 0);
+  const std::size_t most = !dialog->rest.empty() ? SIZE_MAX : fixed + (dialog->optional ? 1 : 0);
   if (given < fixed || given > most) {
-    error = std::string(dialog->name) + " takes " + std::to_string(fixed) +
-            (dialog->rest       ? " or more"
-             : dialog->optional ? " or " + std::to_string(fixed + 1)
-                                : "") +
+    error = dialog->name + " takes " + std::to_string(fixed) +
+            (!dialog->rest.empty() ? " or more"
+             : dialog->optional    ? " or " + std::to_string(fixed + 1)
+                                   : "") +
             " arguments, not " + std::to_string(given);
     return std::nullopt;
   }
@@ -188,32 +139,28 @@ std::optional<DemoRequest> parseDemoArguments(const std::vector<std::string>& ar
   request.dialog = dialog->name;
   for (std::size_t i = 0; i < fixed; ++i)
     if (!take(request, dialog->parameters[i], arguments[i + 1], error)) return std::nullopt;
-  if (dialog->rest) {
+  if (!dialog->rest.empty()) {
     request.list.assign(arguments.begin() + static_cast<long>(fixed) + 1, arguments.end());
   } else if (dialog->optional && given > fixed) {
-    if (!take(request, {dialog->optional, dialog->optionalKind}, arguments.back(), error))
-      return std::nullopt;
+    if (!take(request, *dialog->optional, arguments.back(), error)) return std::nullopt;
   }
   return request;
 }
 
 const std::string& demoUsage() {
-  static const std::string usage =
-      "usage: toolkit-demo DIALOG ARGUMENTS...\n"
-      "  toolkit-demo setdate  TOP LEFT STYLE FG BG\n"
-      "  toolkit-demo settime  TOP LEFT STYLE FG BG\n"
-      "  toolkit-demo picklist TOP LEFT ITEMFG FRAMEFG BG STYLE ROWS WIDTH MARKS TITLE [ITEM ...]\n"
-      "  toolkit-demo viewlist TOP LEFT TEXTFG FRAMEFG BG STYLE ROWS WIDTH MODE TITLE [LINE ...]\n"
-      "  toolkit-demo viewfile FILE CAPACITY TOP LEFT TEXTFG FRAMEFG BG STYLE ROWS WIDTH TITLE "
-      "MODE\n"
-      "  toolkit-demo readdir  PATTERN FILTER [CAPACITY]\n"
-      "  toolkit-demo dirlist  TOP LEFT ITEMFG FRAMEFG BG STYLE LAYOUT ROWS MARKS PATTERN FILTER\n"
-      "  toolkit-demo calpanel DATE TOP LEFT STYLE FRAMEFG TEXTFG BG\n"
-      "  toolkit-demo editline ROW COLUMN LENGTH FG BG PROMPT [TEXT]\n"
-      "Numbers are decimal, 0 to 32767 (MODE, LAYOUT, and LENGTH and FG of editline may be\n"
-      "negative); texts are one argument each and may be empty (''). FILE and PATTERN are\n"
-      "DOS names on the drives of the stand-in PC. The results are written to standard\n"
-      "output as name=value lines when the dialog has returned and a key was pressed.\n";
+  static const std::string usage = [] {
+    std::string text = "usage: toolkit-demo DIALOG ARGUMENTS...\n";
+    for (const Dialog& dialog : dialogs()) {
+      std::string name = dialog.name;
+      name.resize(std::max<std::size_t>(name.size(), 8), ' ');
+      text += "  toolkit-demo " + name + " " + dialog.usage + "\n";
+    }
+    return text +
+           "Numbers are decimal, 0 to 32767 (MODE, LAYOUT, and LENGTH and FG of editline may be\n"
+           "negative); texts are one argument each and may be empty (''). FILE and PATTERN are\n"
+           "DOS names on the drives of the stand-in PC. The results are written to standard\n"
+           "output as name=value lines when the dialog has returned and a key was pressed.\n";
+  }();
   return usage;
 }
 

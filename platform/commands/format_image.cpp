@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/host_program.h"
@@ -137,29 +138,16 @@ bool PendingImage::formatQuick(const FatGeometry& boot, std::uint32_t serial) {
   if (error) return false;
   // Boot sector, FATs and root folder written afresh in the old layout; the data area
   // stays as it is.
-  std::vector<std::string> argv = {"mformat",
-                                   "-i",
-                                   tempPath_,
-                                   "-T",
-                                   std::to_string(boot.totalSectors),
-                                   "-h",
-                                   std::to_string(boot.heads),
-                                   "-s",
-                                   std::to_string(boot.sectorsPerTrack),
-                                   "-H",
-                                   std::to_string(boot.hiddenSectors),
-                                   "-c",
-                                   std::to_string(boot.sectorsPerCluster),
-                                   "-r",
-                                   std::to_string(boot.rootSectors()),
-                                   "-d",
-                                   std::to_string(boot.fatCount),
-                                   "-R",
-                                   std::to_string(boot.reservedSectors),
-                                   "-L",
-                                   std::to_string(boot.sectorsPerFat),
-                                   "-m",
-                                   "0x" + hex(static_cast<std::uint32_t>(boot.media), 2)};
+  const std::pair<const char*, std::uint32_t> layout[] = {
+      {"-T", boot.totalSectors},      {"-h", boot.heads},
+      {"-s", boot.sectorsPerTrack},   {"-H", boot.hiddenSectors},
+      {"-c", boot.sectorsPerCluster}, {"-r", boot.rootSectors()},
+      {"-d", boot.fatCount},          {"-R", boot.reservedSectors},
+      {"-L", boot.sectorsPerFat}};
+  std::vector<std::string> argv = {"mformat", "-i", tempPath_};
+  for (const auto& [option, value] : layout)
+    argv.insert(argv.end(), {option, std::to_string(value)});
+  argv.insert(argv.end(), {"-m", "0x" + hex(boot.media, 2)});
   if (boot.bytesPerSector != kSectorBytes) {
     argv.insert(argv.end(), {"-M", std::to_string(boot.bytesPerSector)});
   }
