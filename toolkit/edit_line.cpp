@@ -206,10 +206,11 @@ class LineEditor {
   bool overwrite_ = false;
 };
 
-}  // namespace
+enum class EscKey { Clears, Leaves };
 
-void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, int bg,
-              std::string_view prompt, std::string& text) {
+// The editor of EDITLINE; false when Esc left it.
+bool runLineEditor(console::Console& con, int row, int& column, int& length, int fg, int bg,
+                   std::string_view prompt, std::string& text, EscKey esc) {
   const bool editing = length < 0;
   length = std::abs(length);
   const bool plain = fg < 0;
@@ -240,9 +241,26 @@ void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, 
   for (;;) {
     const std::string key = editor.nextKey();
     if (keys::plain(key) == keys::kEnter) break;
+    if (esc == EscKey::Leaves && keys::plain(key) == keys::kEsc) {
+      text.clear();
+      return false;
+    }
     if (!editor.act(key)) ERRBEEP(con.machine());
   }
   text = editor.text();
+  return true;
+}
+
+}  // namespace
+
+void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, int bg,
+              std::string_view prompt, std::string& text) {
+  runLineEditor(con, row, column, length, fg, bg, prompt, text, EscKey::Clears);
+}
+
+bool editLineOrEscape(console::Console& con, int row, int& column, int& length, int fg, int bg,
+                      std::string_view prompt, std::string& text) {
+  return runLineEditor(con, row, column, length, fg, bg, prompt, text, EscKey::Leaves);
 }
 
 }  // namespace toolkit

@@ -18,4 +18,9 @@ namespace toolkit {
 void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, int bg,
               std::string_view prompt, std::string& text);
 
+// EDITLINE with a way back, for a question that may be given up: Esc ends it too, instead
+// of clearing the field. True when Enter ended it; false when Esc did, text then "".
+bool editLineOrEscape(console::Console& con, int row, int& column, int& length, int fg, int bg,
+                      std::string_view prompt, std::string& text);
+
 }  // namespace toolkit

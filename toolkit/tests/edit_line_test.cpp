@@ -161,4 +161,23 @@ TEST(Editline, APlainFieldHasNoMarkersAndColumnZeroCentres) {
   EXPECT_EQ(pc.cell(5, 33).ch, ' ');
 }
 
+TEST(EditLineOrEscape, EnterEndsAsEditlineDoesAndEscGivesUp) {
+  struct Case {
+    const char* keys;
+    bool entered;
+    const char* text;
+  };
+  const Case cases[] = {{"abc\r", true, "abc"}, {"abc\x1b", false, ""}, {"\r", true, ""}};
+  for (const Case& c : cases) {
+    vellicor_testing::FakeMachine pc;
+    console::Console con(pc.machine);
+    pc.frontEnd.type(c.keys);
+    int column = 1, length = 10;
+    std::string text = "old";
+    EXPECT_EQ(toolkit::editLineOrEscape(con, 5, column, length, 14, 1, "", text), c.entered)
+        << c.keys;
+    EXPECT_EQ(text, c.text) << c.keys;
+  }
+}
+
 }  // namespace
