@@ -1,17 +1,13 @@
 #include "platform/fat_boot_sector.h"
 
+#include "platform/little_endian.h"
+
 namespace platform {
 namespace {
 
 constexpr std::size_t kBootSectorBytes = 512;
 constexpr std::size_t kEntryBytes = 32;
 
-std::uint32_t le16(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0] | p[1] << 8);
-}
-std::uint32_t le32(const std::uint8_t* p) {
-  return le16(p) | le16(p + 2) << 16;
-}
 bool isPowerOfTwo(std::uint32_t n) {
   return n != 0 && (n & (n - 1)) == 0;
 }

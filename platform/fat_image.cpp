@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/cp437.h"
+#include "platform/little_endian.h"
 
 namespace platform {
 namespace {
@@ -21,13 +22,6 @@ constexpr std::size_t kEntryBytes = 32;
 constexpr std::size_t kMaxFolderEntries = 65536;
 constexpr std::uint8_t kAttrLongName = 0x0F;
 constexpr std::uint8_t kDeleted = 0xE5;
-
-std::uint32_t le16(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0] | p[1] << 8);
-}
-std::uint32_t le32(const std::uint8_t* p) {
-  return le16(p) | le16(p + 2) << 16;
-}
 
 class FileBytes : public ImageBytes {
  public:

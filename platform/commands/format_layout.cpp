@@ -1,5 +1,7 @@
 #include "platform/commands/format_layout.h"
 
+#include "platform/little_endian.h"
+
 namespace platform {
 namespace {
 
@@ -8,10 +10,6 @@ constexpr FloppySize kFloppies[] = {
     {360, 40, 2, 9, "360K"},    {720, 80, 2, 9, "720K"},    {1200, 80, 2, 15, "1.2M"},
     {1440, 80, 2, 18, "1.44M"}, {2880, 80, 2, 36, "2.88M"},
 };
-
-unsigned word(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
-}
 
 }  // namespace
 
@@ -63,9 +61,8 @@ std::optional<FatGeometry> validFatFormat(std::string_view bootSector, std::int6
   if (!geometry) return std::nullopt;
   // What mformat needs to write the sector again; the reader does without.
   const FatGeometry& g = *geometry;
-  const bool rewritable = word(bootSector, 510) == 0xAA55 && g.fatCount <= 2 &&
-                          g.sectorsPerTrack > 0 && g.sectorsPerTrack <= 63 && g.heads > 0 &&
-                          g.heads <= 255;
+  const bool rewritable = le16(bytes + 510) == 0xAA55 && g.fatCount <= 2 && g.sectorsPerTrack > 0 &&
+                          g.sectorsPerTrack <= 63 && g.heads > 0 && g.heads <= 255;
   if (!rewritable) return std::nullopt;
   return g;
 }
