@@ -95,4 +95,14 @@ std::uint16_t textSegmentOf(int adapterType) {
   return adapterType <= 1 ? 0xB000 : 0xB800;
 }
 
+bool pauseUntilKey(platform::Machine& machine, int seconds) {
+  const platform::Micros deadline = machine.clock().monotonic() + seconds * 1'000'000LL;
+  while (!machine.keyboard().keyAvailable()) {
+    const platform::Micros left = deadline - machine.clock().monotonic();
+    if (left <= 0) return false;
+    machine.waitForInput(left);
+  }
+  return true;
+}
+
 }  // namespace toolkit

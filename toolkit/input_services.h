@@ -25,6 +25,10 @@ void MOUSE(platform::Machine& machine, std::int16_t& ax, std::int16_t& bx, std::
 // discarded before and after the wait.
 void KEYWAIT(platform::Machine& machine, std::int16_t& ticks);
 
+// A pause of this many seconds that ends early when a key is typed; true when a key ended
+// it. The key stays in the buffer for whatever reads next.
+bool pauseUntilKey(platform::Machine& machine, int seconds);
+
 // The display adapter type (0 MDA, 1 Hercules, 2 CGA, 3 EGA, 4 VGA).
 void VIDTYPE(platform::Machine& machine, std::int16_t& type);
 

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "toolkit/dates.h"
+#include "toolkit/input_services.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 #include "toolkit/screen_text.h"
@@ -35,7 +36,7 @@ int askInteger(console::Console& con, const char* question, int row, int col) {
 // A message, the two-second pause that a key cuts short.
 void showMessage(console::Console& con, const char* message, int row) {
   toolkit::CENTER(con, message, row);
-  pauseOrKey(con, 2);
+  toolkit::pauseUntilKey(con.machine(), 2);  // a key ends it early and stays typed
 }
 
 // One pass of Day Of Week; false when the entries were refused and it starts over.

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "toolkit/boxes.h"
+#include "toolkit/input_services.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 #include "toolkit/screen_text.h"
@@ -44,7 +45,7 @@ bool isTimeOfDay(const std::string& text) {
 void refuseTimes(console::Console& con, const char* message) {
   toolkit::WIPE(con, 2, 12, 10, 70, 1);
   toolkit::CENTER(con, message, 6);
-  pauseOrKey(con, 2);
+  toolkit::pauseUntilKey(con.machine(), 2);  // a key ends it early and stays typed
 }
 
 void drawSecondsPastMidnight(console::Console& con) {

@@ -26,14 +26,4 @@ void pressAnyKey(console::Console& con, int row) {
   con.waitKey();
 }
 
-void pauseOrKey(console::Console& con, int seconds) {
-  platform::Machine& machine = con.machine();
-  const platform::Micros deadline = machine.clock().monotonic() + seconds * 1'000'000LL;
-  while (!machine.keyboard().keyAvailable()) {
-    const platform::Micros left = deadline - machine.clock().monotonic();
-    if (left <= 0) return;
-    machine.waitForInput(left);
-  }
-}
-
 }  // namespace vq9cl

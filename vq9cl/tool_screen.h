@@ -25,8 +25,4 @@ void openCalculator(console::Console& con, std::string_view title, int top, int 
 // buttons do not end the wait).
 void pressAnyKey(console::Console& con, int row);
 
-// A pause of this many seconds that ends early when a key is typed; the key stays in the
-// buffer for whatever reads next.
-void pauseOrKey(console::Console& con, int seconds);
-
 }  // namespace vq9cl

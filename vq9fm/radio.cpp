@@ -3,6 +3,7 @@
 #include "console/colours.h"
 #include "toolkit/boxes.h"
 #include "toolkit/dos_services.h"
+#include "toolkit/input_services.h"
 #include "toolkit/screen_text.h"
 
 namespace vq9fm {
@@ -25,14 +26,7 @@ void drawBox(console::Console& con, int top, int left, int bottom, int right, in
 
 // The pause of the warning: it ends at its time or at a key, which it takes.
 void pauseOrKey(console::Console& con, int seconds) {
-  platform::Machine& machine = con.machine();
-  const platform::Micros deadline = machine.clock().monotonic() + seconds * 1'000'000LL;
-  while (!machine.keyboard().keyAvailable()) {
-    const platform::Micros left = deadline - machine.clock().monotonic();
-    if (left <= 0) return;
-    machine.waitForInput(left);
-  }
-  machine.keyboard().takeKey();
+  if (toolkit::pauseUntilKey(con.machine(), seconds)) con.machine().keyboard().takeKey();
 }
 
 }  // namespace

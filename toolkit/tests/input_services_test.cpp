@@ -150,6 +150,16 @@ TEST(KeywaitTest, ZeroWaitsWithoutLimitAndNeverSpins) {
   EXPECT_EQ(pc.frontEnd.time.now, 0);
 }
 
+TEST(PauseUntilKeyTest, EndsAtItsTimeOrAtAKeyWhichStaysTyped) {
+  FakeMachine pc;
+  EXPECT_FALSE(toolkit::pauseUntilKey(pc.machine, 2));
+  EXPECT_EQ(pc.frontEnd.time.now, 2'000'000);
+  pc.frontEnd.type("x");
+  EXPECT_TRUE(toolkit::pauseUntilKey(pc.machine, 2));
+  EXPECT_EQ(pc.frontEnd.time.now, 2'000'000);
+  EXPECT_TRUE(pc.machine.keyboard().keyAvailable());
+}
+
 TEST(VidtypeTest, AnswersTheMachinesAdapter) {
   FakeMachine pc;
   std::int16_t type = -1;
