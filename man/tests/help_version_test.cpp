@@ -3,13 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "testing/shell_command.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -32,13 +31,7 @@ Answer run(const std::string& program, const std::string& arguments, const fs::p
                               " VELLICOR_HOME=" + home.string() + " " + path.string() + " " +
                               arguments + " </dev/null 2>/dev/null";
   Answer answer;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return answer;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) answer.out.append(buffer, n);
-  const int status = pclose(pipe);
-  answer.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  answer.out = vellicor_testing::commandOutput(command, &answer.exitCode);
   return answer;
 }
 
@@ -96,13 +89,7 @@ TEST(OtherArguments, AFileNamedHelpIsReachedThroughALongerPath) {
       "cd " + driveC.string() + " && printf 'snap\\nend\\n' | env" +
       " VELLICOR_SCRIPT=- VELLICOR_HOME=" + (folder.path() / "home").string() + " " +
       peruso.string() + " '.\\--help' 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
+  const std::string out = vellicor_testing::commandOutput(command);
   EXPECT_THAT(out, HasSubstr("the text of the file named --help"));
   EXPECT_THAT(out, Not(HasSubstr("Usage:")));
 }
