@@ -84,7 +84,6 @@ void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, Wa
     if (delivered && kind == WaitKind::Input) return;
     if (deadline && time_.monotonic() >= *deadline) return;
     block(deadline, !bufferFull_);
-    bufferFull_ = false;
   }
 }
 
@@ -149,6 +148,9 @@ void TerminalFrontEnd::present(Machine& machine) {
 }
 
 bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
+  // Full only while this read left keys waiting: a mark left from an earlier read would
+  // stop the terminal from being listened to.
+  bufferFull_ = false;
   bool delivered = false;
   std::vector<InputEvent> decoded;
   for (;;) {

@@ -128,6 +128,17 @@ TEST_F(ProbeInPty, StopSignalGivesTheTerminalBackAndTakesItAgain) {
   EXPECT_TRUE(probe.waitFor("2C7A", from));
 }
 
+// A paste longer than the 15-key buffer is taken in parts; the terminal is still listened
+// to afterwards.
+TEST_F(ProbeInPty, KeysAfterAPasteThatFilledTheBufferAreStillRead) {
+  probe.type(std::string(40, 'z'));
+  probe.readUntilQuiet(100);
+  probe.type("q");
+  const std::optional<int> status = probe.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
 TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
   probe.type("f");
   const std::string full = probe.readUntilQuiet(100);
