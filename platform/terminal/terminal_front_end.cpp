@@ -156,7 +156,15 @@ bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
   for (;;) {
     while (!backlog_.empty()) {
       const Delivery result = deliver(machine, backlog_.front());
+      if (result == Delivery::Full && !delivered) {
+        // Still full from the last read: the program takes no keys now (an idle loop that
+        // watches the Alt flag), so the key is lost, as the BIOS lost it. What follows,
+        // Ctrl+C, Alt or the mouse, must not wait behind it.
+        backlog_.pop_front();
+        continue;
+      }
       if (result == Delivery::Full) {
+        // Kept for the program to take before the next read: a paste is not cut.
         bufferFull_ = true;
         return delivered;
       }
