@@ -128,7 +128,12 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
   }
   if (parsed.name.empty()) return DosError::None;
   auto output = openOutput(machine, parsed);
-  if (!output) return output.error();
+  if (!output) {
+    // Said on the screen, as COMMAND.COM did: the caller may not look at the error.
+    ScreenOutput(machine).write("File creation error\r\n");
+    lastExitCode_ = 1;
+    return output.error();
+  }
   CommandOutput& out = *output.value();
   const auto found = commands_.find(lowerCase(parsed.name));
   if (found != commands_.end()) {

@@ -4,9 +4,34 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include "platform/cp437.h"
 #include "platform/name_characters.h"
 
 namespace platform {
+namespace {
+
+// A name typed at the keyboard holds code page 437 bytes (0x81 is u-umlaut) where host names
+// are UTF-8: a name that is not UTF-8 is also looked for as the characters it shows.
+std::optional<std::string> typedNameAsUtf8(std::string_view name) {
+  bool utf8 = true;
+  for (std::string_view rest = name; !rest.empty() && utf8;) {
+    const NameCharacter character = firstCharacter(rest);
+    utf8 = character.value < kNotUtf8;
+    rest.remove_prefix(character.bytes);
+  }
+  if (utf8) return std::nullopt;
+  std::string shown;
+  for (const unsigned char byte : name) {
+    if (byte < 0x80) {
+      shown += static_cast<char>(byte);
+    } else {
+      appendUtf8(shown, cp437Glyph(byte));
+    }
+  }
+  return shown;
+}
+
+}  // namespace
 
 std::optional<std::string> FolderNameCache::findIgnoringCase(const std::string& hostDir,
                                                              const std::string& name) {
@@ -14,6 +39,11 @@ std::optional<std::string> FolderNameCache::findIgnoringCase(const std::string& 
   if (!found) return std::nullopt;
   for (const std::string& entry : found->names) {
     if (sameIgnoringCase(entry, name)) return entry;
+  }
+  if (const std::optional<std::string> shown = typedNameAsUtf8(name)) {
+    for (const std::string& entry : found->names) {
+      if (sameIgnoringCase(entry, *shown)) return entry;
+    }
   }
   return std::nullopt;
 }

@@ -67,7 +67,8 @@ PtyRun runInTerminal(const std::string& key) {
     execl(kBinary.c_str(), "filefind", "D:*.TXT", static_cast<char*>(nullptr));
     _exit(127);
   }
-  run.beforeKey = readUntil(master, " More ?");
+  // The prompt's line end too: it can come in a read of its own.
+  run.beforeKey = readUntil(master, " More ?\r\n");
   if (write(master, key.data(), key.size()) != static_cast<ssize_t>(key.size())) return run;
   run.afterKey = readUntil(master, "");
   termios modes;

@@ -55,6 +55,19 @@ TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
+// The first usage line is the one the README gives for the program, so neither can miss an
+// argument the other has.
+TEST_P(EveryProgram, HelpsUsageLineIsTheReadmes) {
+  const Answer answer = run(GetParam(), "--help", home());
+  const std::string usage = answer.out.substr(0, answer.out.find('\n'));
+  ASSERT_THAT(usage, StartsWith("Usage: "));
+  std::ifstream readme(fs::path(VELLICOR_SOURCE_DIR) / "README.md");
+  std::string line;
+  bool found = false;
+  while (std::getline(readme, line)) found = found || line == usage.substr(7);
+  EXPECT_TRUE(found) << "README.md has no line \"" << usage.substr(7) << "\"";
+}
+
 TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
   const std::string name = GetParam();
   const Answer answer = run(name, "--version", home());

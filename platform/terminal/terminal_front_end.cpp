@@ -84,7 +84,6 @@ void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, Wa
     if (delivered && kind == WaitKind::Input) return;
     if (deadline && time_.monotonic() >= *deadline) return;
     block(deadline, !bufferFull_);
-    bufferFull_ = false;
   }
 }
 
@@ -149,12 +148,23 @@ void TerminalFrontEnd::present(Machine& machine) {
 }
 
 bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
+  // Full only while this read left keys waiting: a mark left from an earlier read would
+  // stop the terminal from being listened to.
+  bufferFull_ = false;
   bool delivered = false;
   std::vector<InputEvent> decoded;
   for (;;) {
     while (!backlog_.empty()) {
       const Delivery result = deliver(machine, backlog_.front());
+      if (result == Delivery::Full && !delivered) {
+        // Still full from the last read: the program takes no keys now (an idle loop that
+        // watches the Alt flag), so the key is lost, as the BIOS lost it. What follows,
+        // Ctrl+C, Alt or the mouse, must not wait behind it.
+        backlog_.pop_front();
+        continue;
+      }
       if (result == Delivery::Full) {
+        // Kept for the program to take before the next read: a paste is not cut.
         bufferFull_ = true;
         return delivered;
       }

@@ -109,6 +109,8 @@ TEST_F(Interpreter, AnUnknownCommandSaysSoWhereTheOutputGoes) {
 
 TEST_F(Interpreter, ARedirectionThatCannotBeOpenedIsAnError) {
   EXPECT_EQ(machine_->runCommand("echo2 x > NOSUCH\\DIR\\F.TXT"), platform::DosError::PathNotFound);
+  EXPECT_EQ(row(0), "File creation error");
+  EXPECT_EQ(machine_->commands().lastExitCode(), 1);
 }
 
 TEST(Teletype, ScrollsAtTheBottomInTheCursorCellsAttribute) {

@@ -23,11 +23,22 @@ TEST(FolderNameCache, FindsAnEntryWithoutRegardToCase) {
   vellicor_testing::TempTree tree;
   tree.file("ReadMe.TXT");
   tree.folder("Sub");
+  tree.file("Gr\u00FC\u00DFe.txt");
   tree.touch(".", kLongAgo);
   FolderNameCache names;
   const Lookup lookups[] = {
-      {"readme.txt", "ReadMe.TXT"}, {"README.TXT", "ReadMe.TXT"}, {"sub", "Sub"},
-      {"missing", std::nullopt},    {"readme", std::nullopt},
+      {"readme.txt", "ReadMe.TXT"},
+      {"README.TXT", "ReadMe.TXT"},
+      {"sub", "Sub"},
+      {"missing", std::nullopt},
+      {"readme", std::nullopt},
+      {"GR\u00FC\u00DFE.TXT", "Gr\u00FC\u00DFe.txt"},  // as a shell passes it
+      {"GR\x81\xE1"
+       "E.TXT",
+       "Gr\u00FC\u00DFe.txt"},  // as typed: code page 437
+      {"GR\x81\x81"
+       "E.TXT",
+       std::nullopt},
   };
   for (int pass = 0; pass < 2; ++pass) {  // read, then kept
     for (const Lookup& lookup : lookups) {

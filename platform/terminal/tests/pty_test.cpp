@@ -128,6 +128,30 @@ TEST_F(ProbeInPty, StopSignalGivesTheTerminalBackAndTakesItAgain) {
   EXPECT_TRUE(probe.waitFor("2C7A", from));
 }
 
+// A paste longer than the 15-key buffer is taken in parts; the terminal is still listened
+// to afterwards.
+TEST_F(ProbeInPty, KeysAfterAPasteThatFilledTheBufferAreStillRead) {
+  probe.type(std::string(40, 'z'));
+  probe.readUntilQuiet(100);
+  probe.type("q");
+  const std::optional<int> status = probe.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+// A program that takes no keys (a menu program's idle loop) fills its buffer; what is typed
+// after is still read: the keys are lost, as the BIOS lost them, and Ctrl+C ends it.
+TEST(ProbeStart, CtrlCAfterTheBufferFilledUpUnreadEndsTheProgram) {
+  PtyProgram idle{{kProbe, "idle"}, probeEnvironment()};
+  ASSERT_TRUE(idle.waitFor("\033[?1000h"));  // the mouse on: the screen is taken
+  idle.type(std::string(40, 'z'));
+  idle.readUntilQuiet(100);
+  idle.type("\003");
+  const std::optional<int> status = idle.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 130);
+}
+
 TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
   probe.type("f");
   const std::string full = probe.readUntilQuiet(100);

@@ -8,6 +8,8 @@
 //   r the cursor to the last row (with "bottom row" written there) or back to row 22
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 // With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
+// With "idle" it waits for a key or a tick and never takes a key, as a menu program's idle
+// loop watching only the Alt flag: only Ctrl+C ends it.
 
 #include <unistd.h>
 
@@ -172,6 +174,10 @@ struct Probe {
     machine.mouse().call(ax, bx, cx, dx);
     drawStatic();
     for (;;) {
+      if (tail.find("idle") != std::string::npos) {
+        machine.waitForInputOrTick();
+        continue;
+      }
       if (fill == 0) drawStatus();
       if (tail.find("clock") != std::string::npos) {
         text(machine, 22, 0, "time " + machine.clock().timeText());
