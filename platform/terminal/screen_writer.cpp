@@ -88,11 +88,11 @@ std::string ScreenWriter::update(const Frame& frame, const CursorState& cursor, 
   return out;
 }
 
-std::string ScreenWriter::tooSmallNotice(int rows, int terminalRows, int terminalCols) {
+std::string ScreenWriter::tooNarrowNotice(int terminalRows, int terminalCols) {
   invalidate();
   std::string out = controls_.normal + controls_.clear;
-  const std::string lines[] = {"The terminal is too small.",
-                               "Enlarge it to 80 x " + std::to_string(rows) + " to go on."};
+  // Rows are no longer asked for: a shorter terminal shows a window of the screen.
+  const std::string lines[] = {"The terminal is too narrow.", "Widen it to 80 columns to go on."};
   for (int i = 0; i < 2; ++i) {
     const int width = static_cast<int>(lines[i].size());
     const int row = std::max(0, terminalRows / 2 - 1 + i);

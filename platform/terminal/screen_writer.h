@@ -46,8 +46,8 @@ class ScreenWriter {
   // The bytes from the frame last written to this one, in a terminal of this size.
   std::string update(const Frame& frame, const CursorState& cursor, int terminalRows,
                      int terminalCols);
-  // Instead of the grid: the notice that the terminal is too small for rows x 80.
-  std::string tooSmallNotice(int rows, int terminalRows, int terminalCols);
+  // Instead of the grid: the notice that the terminal is narrower than 80 columns.
+  std::string tooNarrowNotice(int terminalRows, int terminalCols);
   // The terminal was cleared or changed by someone else: the next update draws it whole.
   void invalidate();
 

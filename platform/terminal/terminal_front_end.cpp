@@ -123,8 +123,7 @@ void TerminalFrontEnd::present(Machine& machine) {
   if (width < Video::kColumns) {
     // Once per size: a ticking clock behind it must not make the notice flicker.
     const int notice = (video.rows() * 1000 + height) * 1000 + width;
-    if (notice != noticeShown_)
-      session_->write(writer_.tooSmallNotice(video.rows(), height, width));
+    if (notice != noticeShown_) session_->write(writer_.tooNarrowNotice(height, width));
     noticeShown_ = notice;
   } else {
     noticeShown_ = 0;

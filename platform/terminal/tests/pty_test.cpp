@@ -188,17 +188,17 @@ TEST_F(ProbeInPty, BellAndCursorShape) {
 TEST_F(ProbeInPty, SmallTerminalShowsANoticeUntilEnlarged) {
   std::size_t from = probe.output().size();
   probe.resize(20, 70);
-  ASSERT_TRUE(probe.waitFor("Enlarge it to 80 x 25", from));
+  ASSERT_TRUE(probe.waitFor("Widen it to 80 columns", from));
   from = probe.output().size();
   probe.resize(30, 100);
   ASSERT_TRUE(probe.waitFor("probe [first]", from));
   from = probe.output().size();
   probe.type("l");  // 43 rows on a terminal of 30: a window of them, no notice
   ASSERT_TRUE(probe.waitFor("rows 43", from));
-  EXPECT_EQ(probe.output().find("Enlarge", from), std::string::npos);
+  EXPECT_EQ(probe.output().find("Widen", from), std::string::npos);
   from = probe.output().size();
   probe.resize(30, 79);  // one column short is too small, whatever the rows
-  ASSERT_TRUE(probe.waitFor("Enlarge it to 80 x 43", from));
+  ASSERT_TRUE(probe.waitFor("Widen it to 80 columns", from));
 }
 
 TEST_F(ProbeInPty, CtrlZGivesTheTerminalBackAndContinuingRedrawsIt) {

@@ -94,8 +94,8 @@ TEST_F(WriterTest, LastCellIsLeftAloneWhereWritingItScrolls) {
 
 TEST_F(WriterTest, NoticeWhileTooSmallThenTheWholeGridAgain) {
   update();
-  const std::string notice = writer.tooSmallNotice(25, 20, 70);
-  EXPECT_NE(notice.find("Enlarge it to 80 x 25 to go on."), std::string::npos);
+  const std::string notice = writer.tooNarrowNotice(20, 70);
+  EXPECT_NE(notice.find("Widen it to 80 columns to go on."), std::string::npos);
   const std::string back = update();
   EXPECT_EQ(back.rfind(csi("m") + csi("H") + csi("2J"), 0), 0u);
   EXPECT_GE(std::count(back.begin(), back.end(), ' '), 80 * 25);

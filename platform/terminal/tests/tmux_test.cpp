@@ -75,10 +75,10 @@ TEST_P(ProbeUnderTmux, MouseClickAndDragReachTheDriver) {
 
 TEST_P(ProbeUnderTmux, SmallWindowShowsANoticeUntilEnlarged) {
   session_->tmux("resize-window -x 70 -y 20");
-  EXPECT_TRUE(session_->waitFor("Enlarge it to 80 x 25 to go on.")) << session_->screen();
+  EXPECT_TRUE(session_->waitFor("Widen it to 80 columns to go on.")) << session_->screen();
   session_->tmux("resize-window -x 80 -y 25");
   EXPECT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
-  EXPECT_EQ(session_->screen().find("Enlarge"), std::string::npos);
+  EXPECT_EQ(session_->screen().find("Widen"), std::string::npos);
 }
 
 TEST_P(ProbeUnderTmux, TerminalIsSaneAfterSigterm) {
@@ -136,7 +136,7 @@ TEST(ProbeInAShortTerminal, ShowsAWindowThatFollowsTheCursor) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession session(probeCommand("tmux-256color"), 80, 24);
   ASSERT_TRUE(session.waitForRow(0, "probe [first]")) << session.screen();
-  EXPECT_EQ(session.screen().find("Enlarge"), std::string::npos);
+  EXPECT_EQ(session.screen().find("Widen"), std::string::npos);
   EXPECT_TRUE(session.waitForRow(20, "mouse r0 c0")) << session.screen();  // screen row 21
   session.sendKeys({"r"});  // the cursor to row 25, "bottom row" written there
   ASSERT_TRUE(session.waitForRow(23, "bottom row")) << session.screen();
@@ -221,7 +221,7 @@ TEST(PerusoUnderTmux, StartedTooSmallAndEnlargedLeavesNothingInTheScrollback) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
   TmuxSession session("echo BEFORE; " + perusoCommand(), 70, 20);
-  ASSERT_TRUE(session.waitFor("Enlarge it to 80 x 25 to go on.")) << session.screen();
+  ASSERT_TRUE(session.waitFor("Widen it to 80 columns to go on.")) << session.screen();
   session.tmux("resize-window -x 80 -y 25");
   ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"Escape"});
