@@ -1,6 +1,7 @@
 // clang-format off
 #include "platform/terminal/terminal_session.h"
 // Ours before curses: term.h defines macros named lines, buttons, columns.
+#include "platform/terminal/stderr_hold.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminfo_controls.h"
 
@@ -39,6 +40,15 @@ void restoreAtExit() {
   if (openSession) openSession->restore();
 }
 
+// Whether terminfo knows TERM. Asked before newterm, which keeps memory it cannot give
+// back when it fails; setupterm's failure keeps none, and its entry is freed again.
+bool terminalTypeKnown() {
+  int result = 0;
+  if (setupterm(nullptr, 1, &result) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
 ColourDepth probeColourDepth() {
   if (!has_colors()) return ColourDepth::None;
   // COLORS is known only after start_color, which the painter calls.
@@ -66,7 +76,7 @@ bool TerminalSession::start(std::string& error) {
   chooseLocale();
   // Before curses: it puts its own handlers only where it finds the default.
   if (!installSignalHandlers(1, error)) return false;
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+  if (!terminalTypeKnown() || newterm(nullptr, stdout, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
     removeSignalHandlers();
@@ -98,6 +108,7 @@ bool TerminalSession::start(std::string& error) {
   execReset_ = modesReset + terminfoString("rmkx");  // a hand-over keeps the screen
   setEmergencyBytes(execReset_ + emptyAlternate + rmcup);
   write(modesOn_);
+  holdStandardError();
   open_ = true;
   openSession = this;
   setTerminalTakenOver(true);
@@ -135,6 +146,7 @@ void TerminalSession::restore() {
   doupdate();                   // what curses still holds goes out before our modes end
   write(modesOff_);
   endwin();
+  releaseStandardError();
   tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
   removeSignalHandlers();
 }
@@ -144,9 +156,11 @@ void TerminalSession::releaseForExec() {
   claimRestore();
   write(execReset_);
   reset_shell_mode();
+  passStandardErrorOnExec();
 }
 
 void TerminalSession::retakeAfterExec() {
+  keepStandardErrorAfterFailedExec();
   reset_prog_mode();
   write(terminfoString("smkx") + modesOn_);
   setTerminalTakenOver(true);
@@ -157,9 +171,11 @@ void TerminalSession::suspend() {
   claimRestore();
   write(modesOff_);
   endwin();
+  releaseStandardError();
   stopProcess();
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
   write(modesOn_);
+  holdStandardError();
   setTerminalTakenOver(true);
 }
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/terminal/stderr_hold.h"
+
 namespace platform::terminal {
 namespace {
 
@@ -38,6 +40,7 @@ void restoreFromHandler() {
     done += static_cast<std::size_t>(n);
   }
   if (haveCookedModes) tcsetattr(restoreFd, TCSAFLUSH, &cookedModes);
+  releaseStandardError();
 }
 
 void dieOf(int signal) {

@@ -5,6 +5,7 @@
 //     x change one cell (and its colours)
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
+//   w a line to standard error
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 // With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
 
@@ -155,6 +156,9 @@ struct Probe {
         break;
       case '!':
         std::abort();
+      case 'w':
+        std::fprintf(stderr, "probe %d wrote to standard error\n", static_cast<int>(getpid()));
+        break;
       default:
         break;
     }
