@@ -356,7 +356,7 @@ TEST_F(WalkRules, HeadersLongerThanOneReadAreReadWholeOnce) {
 
 TEST_F(WalkRules, HeadersCutShortByTheEndOfTheFileEndTheWalk) {
   Bytes zip = joined({zipEntry({.name = "A.TXT"}), zipEntry({.name = "SECOND.TXT"})});
-  zip.resize(zip.size() - 4 - 10);  // the second header loses its name
+  zip.erase(zip.end() - 4 - 10, zip.end());  // the second header loses its name
   const Walk w = walk("CUT.ZIP", zip);
   EXPECT_EQ(w.entries.size(), 1u);
   EXPECT_EQ(w.endStatus, kStatusNotArchive);
