@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/tests/pty_program.h"
+#include "testing/pty_program.h"
 
-using platform::terminal::testing::nowMs;
-using platform::terminal::testing::PtyProgram;
+using vellicor_testing::nowMs;
+using vellicor_testing::PtyProgram;
 
 namespace {
 

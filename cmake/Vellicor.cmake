@@ -22,15 +22,20 @@ function(vellicor_program name)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
-# vellicor_tests_in(PREFIX LIBS a b): each *_test.cpp of the calling folder's tests/ is one
-# test executable PREFIX_<file>, so that adding a test file needs no edit here.
-function(vellicor_tests_in prefix)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  foreach(source ${sources})
+# vellicor_tests(PREFIX TESTS tests/a_test.cpp ... LIBS x y): each listed test file is one
+# test executable PREFIX_<file name without .cpp>, e.g. console_number_text_test.
+function(vellicor_tests prefix)
+  cmake_parse_arguments(T "" "" "TESTS;LIBS" ${ARGN})
+  foreach(source IN LISTS T_TESTS)
     get_filename_component(name ${source} NAME_WE)
     vellicor_test(${prefix}_${name} SOURCES ${source} LIBS ${T_LIBS})
   endforeach()
+endfunction()
+
+# The folders list their files by hand (a forgotten file is found by tools/check-conventions.sh).
+function(vellicor_tests_in)
+  message(FATAL_ERROR "vellicor_tests_in is gone: list the files, "
+                      "vellicor_tests(PREFIX TESTS tests/a_test.cpp ... LIBS ...)")
 endfunction()
 
 # vellicor_script_test(NAME PROGRAM target SCRIPT file [EXPECTED file] [CLOCK "YYYY-MM-DD
@@ -79,22 +84,32 @@ function(vellicor_script_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS script)
 endfunction()
 
-# vellicor_program_folder(NAME LIBS a b TEST_LIBS c d [RUN_BY_TESTS stem ...]): a program's
-# folder. Every *.cpp in it but main.cpp is the library NAME_lib (linking LIBS), so that the
-# tests can link it; main.cpp is the installed program NAME; each tests/*_test.cpp is a test
-# executable linking NAME_lib and TEST_LIBS. The tests named in RUN_BY_TESTS (file stems,
-# e.g. end_to_end_test) run the built program, so they are built after it.
+# vellicor_program_folder(NAME SOURCES a.cpp ... [TESTS tests/x_test.cpp ...]
+#   [LIBS a ...] [TEST_LIBS c ...] [RUN_BY_TESTS stem ...]): a program's folder. SOURCES (all
+# but main.cpp) are the library NAME_lib, linking LIBS, so that the tests can link it;
+# main.cpp is the installed program NAME; each file of TESTS is a test executable
+# NAME_<file stem> linking NAME_lib and TEST_LIBS. The tests named in RUN_BY_TESTS (file
+# stems, e.g. end_to_end_test) run the built program, so they are built after it.
+#
+#   vellicor_program_folder(vq9cl
+#     SOURCES calendar.cpp menu_table.cpp vq9cl.cpp
+#     TESTS tests/calendar_test.cpp tests/menu_loop_test.cpp
+#     LIBS vellicor_toolkit TEST_LIBS vellicor_testing)
 function(vellicor_program_folder name)
-  cmake_parse_arguments(F "" "" "LIBS;TEST_LIBS;RUN_BY_TESTS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name}_lib STATIC ${sources})
+  cmake_parse_arguments(F "" "" "SOURCES;TESTS;LIBS;TEST_LIBS;RUN_BY_TESTS" ${ARGN})
+  if(NOT F_SOURCES)
+    file(GLOB found RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(REMOVE_ITEM found main.cpp)
+    message(FATAL_ERROR "vellicor_program_folder(${name}): list the sources, "
+                        "SOURCES ${found} (and TESTS tests/..._test.cpp)")
+  endif()
+  add_library(${name}_lib STATIC ${F_SOURCES})
   target_link_libraries(${name}_lib PUBLIC ${F_LIBS})
   if(TARGET vellicor_launch)
     vellicor_program(${name} SOURCES main.cpp LIBS ${name}_lib vellicor_launch)
   endif()
-  vellicor_tests_in(${name} LIBS ${name}_lib ${F_TEST_LIBS})
-  foreach(stem ${F_RUN_BY_TESTS})
+  vellicor_tests(${name} TESTS ${F_TESTS} LIBS ${name}_lib ${F_TEST_LIBS})
+  foreach(stem IN LISTS F_RUN_BY_TESTS)
     if(TARGET ${name} AND TARGET ${name}_${stem})
       add_dependencies(${name}_${stem} ${name})
     endif()

@@ -124,4 +124,8 @@ void FILEFIND(platform::Machine& machine, const std::string& commandTail) {
   FileFind(machine, commandTail).run();
 }
 
+void programMain(platform::Machine& machine, const std::string& commandTail) {
+  FILEFIND(machine, commandTail);
+}
+
 }  // namespace filefind

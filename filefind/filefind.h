@@ -12,4 +12,7 @@ namespace filefind {
 // after an error message ("Bad drive specified", "No filename specified").
 void FILEFIND(platform::Machine& machine, const std::string& commandTail);
 
+// The entry that main.cpp hands to the launcher: FILEFIND.
+void programMain(platform::Machine& machine, const std::string& commandTail);
+
 }  // namespace filefind

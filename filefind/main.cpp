@@ -3,5 +3,5 @@
 #include "platform/launch/launch.h"
 
 int main(int argc, char** argv) {
-  return platform::runConsole(argc, argv, filefind::FILEFIND);
+  return platform::runConsole(argc, argv, filefind::programMain);
 }

@@ -3,5 +3,5 @@
 #include "platform/launch/launch.h"
 
 int main(int argc, char** argv) {
-  return platform::runFullScreen(argc, argv, peruso::PERUSO);
+  return platform::runFullScreen(argc, argv, peruso::programMain);
 }

@@ -49,4 +49,8 @@ void PERUSO(platform::Machine& machine, const std::string& commandTail) {
   CLOSEWIPE(con, " ");
 }
 
+void programMain(platform::Machine& machine, const std::string& commandTail) {
+  PERUSO(machine, commandTail);
+}
+
 }  // namespace peruso

@@ -45,7 +45,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-CivilDate Clock::date() { return civilFromDays(floorDiv(localNow(), kMicrosPerDay)); }
+CivilDate Clock::date() {
+  return civilFromDays(floorDiv(localNow(), kMicrosPerDay));
+}
 
 int Clock::weekday() {
   const std::int64_t days = floorDiv(localNow(), kMicrosPerDay);
@@ -72,7 +74,9 @@ std::string Clock::timeText() {
   return text;
 }
 
-std::int64_t Clock::ticks() { return tickOfMicros(sinceMidnight()); }
+std::int64_t Clock::ticks() {
+  return tickOfMicros(sinceMidnight());
+}
 
 double Clock::secondsSinceMidnight() {
   return static_cast<double>(ticks()) * 86400.0 / static_cast<double>(kTicksPerDay);

@@ -42,7 +42,9 @@ constexpr std::array<char16_t, 256> kGlyphs = {
 
 }  // namespace
 
-char32_t cp437Glyph(std::uint8_t byte) { return kGlyphs[byte]; }
+char32_t cp437Glyph(std::uint8_t byte) {
+  return kGlyphs[byte];
+}
 
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {

@@ -3,6 +3,7 @@
 // DOS paths resolved to host paths (case-insensitive per component, an exact match first),
 // file handles, directory search, attributes and directories.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos_error.h"
+#include "platform/dos_folder_names.h"
 #include "platform/drive_map.h"
 
 namespace platform {
@@ -34,9 +36,9 @@ struct FindData {
   std::uint16_t dosDate = 0;  // (year - 1980) << 9 | month << 5 | day
   std::int64_t modified = 0;  // seconds since the epoch (the host's time stamp)
   std::uint32_t size = 0;
-  bool symbolicLink = false;  // a link: listed, but a search never enters it
-  std::string name;           // as the host holds it
-  std::uint32_t searchId = 0; // the search state, as DOS kept it in the first 21 bytes
+  bool symbolicLink = false;   // a link: listed, but a search never enters it
+  std::string name;            // as the host holds it
+  std::uint32_t searchId = 0;  // the search state, as DOS kept it in the first 21 bytes
   // A mount of one of the kernel's virtual file systems (/proc, /sys, ...): a tree walk
   // does not enter it.
   bool kernelFileSystem = false;
@@ -168,8 +170,10 @@ class Dos {
   std::map<int, int> handles_;                            // DOS handle -> host descriptor
   std::map<std::uint32_t, std::unique_ptr<Search>> searches_;
   std::uint32_t nextSearchId_ = 1;
-  std::uint64_t searchClock_ = 0;                        // orders searches by their last use
-  std::shared_ptr<const KernelMounts> kernelMounts_;    // read at the first search
+  std::uint64_t searchClock_ = 0;                     // orders searches by their last use
+  std::shared_ptr<const KernelMounts> kernelMounts_;  // read at the first search
+  // Per drive; a lookup through a const path resolution keeps them up to date.
+  mutable std::array<FolderNameCache, 26> folderNames_;
   bool breakChecking_ = false;
 };
 

@@ -44,11 +44,9 @@ struct Dos::Search {
 std::vector<std::string> splitDosPath(const std::string& path);
 
 // The host name in hostDir that matches name: the exact name when it exists, else the
-// first entry equal without regard to case.
-std::optional<std::string> findComponent(const std::string& hostDir, const std::string& name);
-
-// The entry names of a host folder, read again only when the folder has changed.
-const std::vector<std::string>& folderNames(const std::string& hostDir);
+// first entry equal without regard to case (from the drive's folder names).
+std::optional<std::string> findComponent(FolderNameCache& names, const std::string& hostDir,
+                                         const std::string& name);
 
 // DosError for a host errno.
 DosError dosErrorOfErrno(int error);

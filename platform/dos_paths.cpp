@@ -1,10 +1,7 @@
 // DOS paths on host folders: drives, current directories and the case-insensitive lookup.
-#include <dirent.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <cctype>
-#include <map>
 
 #include "platform/dos.h"
 #include "platform/dos_internal.h"
@@ -35,49 +32,12 @@ std::vector<std::string> splitDosPath(const std::string& path) {
   return parts;
 }
 
-std::optional<std::string> findComponent(const std::string& hostDir, const std::string& name) {
+std::optional<std::string> findComponent(FolderNameCache& names, const std::string& hostDir,
+                                         const std::string& name) {
   struct stat info;
   const std::string exact = joinHost(hostDir, name);
   if (lstat(exact.c_str(), &info) == 0) return name;
-  for (const std::string& entry : folderNames(hostDir)) {
-    if (sameIgnoringCase(entry, name)) return entry;
-  }
-  return std::nullopt;
-}
-
-const std::vector<std::string>& folderNames(const std::string& hostDir) {
-  // A program looks for the same missing name again and again (an include directive that
-  // names no file, on every line): the names of a folder are kept while it is unchanged.
-  // File times are coarse (a few milliseconds), so a listing read too soon after the
-  // folder's last change is not trusted: a change in the same instant would not show.
-  struct Listing {
-    ino_t inode = 0;
-    timespec modified{};
-    bool settled = false;
-    std::vector<std::string> names;
-  };
-  static std::map<std::string, Listing> listings;
-  static const std::vector<std::string> none;
-  struct stat info;
-  if (stat(hostDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return none;
-  auto it = listings.find(hostDir);
-  if (it != listings.end() && it->second.settled && it->second.inode == info.st_ino &&
-      it->second.modified.tv_sec == info.st_mtim.tv_sec &&
-      it->second.modified.tv_nsec == info.st_mtim.tv_nsec) {
-    return it->second.names;
-  }
-  if (listings.size() >= 64) listings.clear();
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  const long long ageMs = (now.tv_sec - info.st_mtim.tv_sec) * 1000LL +
-                          (now.tv_nsec - info.st_mtim.tv_nsec) / 1'000'000;
-  Listing& listing = listings[hostDir];
-  listing = Listing{info.st_ino, info.st_mtim, ageMs > 50, {}};
-  if (DIR* dir = opendir(hostDir.c_str())) {
-    while (dirent* entry = readdir(dir)) listing.names.emplace_back(entry->d_name);
-    closedir(dir);
-  }
-  return listing.names;
+  return names.findIgnoringCase(hostDir, name);
 }
 
 Dos::Dos(DriveMap drives) : drives_(std::move(drives)) {
@@ -141,7 +101,7 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& dosPath) const {
   std::string host = drives_.root(result.drive);
   for (std::size_t i = 0; i < result.components.size(); ++i) {
     std::string& part = result.components[i];
-    const std::optional<std::string> found = findComponent(host, part);
+    const std::optional<std::string> found = findComponent(folderNames_[result.drive], host, part);
     const bool last = i + 1 == result.components.size();
     if (!found) {
       if (!last) return DosError::PathNotFound;

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+// Drive numbers as DOS counts them: 0 = A ... 25 = Z.
+inline constexpr int kDriveA = 0;
+inline constexpr int kDriveC = 2;   // the home's drive_c, where DOS boots from
+inline constexpr int kDriveZ = 25;  // the host's root
+inline constexpr int kDriveCount = 26;
+
 enum class DriveKind { Folder, Image };
 
 class DriveMap {

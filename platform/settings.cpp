@@ -150,13 +150,13 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
     s.home = defaultHome(env);
   }
   while (s.home.size() > 1 && s.home.back() == '/') s.home.pop_back();
-  s.drives.map(2, s.home + "/drive_c");
-  s.drives.map(25, "/");
+  s.drives.map(kDriveC, s.home + "/drive_c");
+  s.drives.map(kDriveZ, "/");
   if (auto drives = env("VELLICOR_DRIVES")) {
     if (std::string error = readDrives(*drives, s.drives); !error.empty())
       return {std::nullopt, error};
   }
-  const std::string driveC = s.drives.root(2);
+  const std::string driveC = s.drives.root(kDriveC);
   if (std::string error = readPrinter(env("VELLICOR_LPT1"), driveC, s.lpt1); !error.empty()) {
     return {std::nullopt, error};
   }
@@ -201,7 +201,7 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
 }
 
 std::string prepareDriveC(const Settings& settings) {
-  const std::string driveC = settings.drives.root(2);
+  const std::string driveC = settings.drives.root(kDriveC);
   if (isDirectory(driveC)) return "";
   // Make the parents, then drive C: itself with its configuration and program folder.
   std::string path;

@@ -14,14 +14,14 @@
 namespace platform {
 
 struct Settings {
-  std::string home;            // VELLICOR_HOME
-  DriveMap drives;             // C: = home/drive_c, Z: = /, then VELLICOR_DRIVES
+  std::string home;              // VELLICOR_HOME
+  DriveMap drives;               // C: = home/drive_c, Z: = /, then VELLICOR_DRIVES
   std::string workingDirectory;  // the host's; the current drive and directory come from it
-  PrinterTarget lpt1;          // VELLICOR_LPT1, default LPT1.PRN on drive C:
+  PrinterTarget lpt1;            // VELLICOR_LPT1, default LPT1.PRN on drive C:
   PrinterCharset lpt1Charset = PrinterCharset::Utf8;  // VELLICOR_LPT1_CHARSET
-  bool sound = true;           // VELLICOR_SOUND=off silences the speaker
-  AdapterType adapter = AdapterType::Vga;  // VELLICOR_VIDTYPE=0..4
-  std::string comspec;         // COMSPEC, as DOS programs see it
+  bool sound = true;                                  // VELLICOR_SOUND=off silences the speaker
+  AdapterType adapter = AdapterType::Vga;             // VELLICOR_VIDTYPE=0..4
+  std::string comspec;                                // COMSPEC, as DOS programs see it
   // The script front-end's settings.
   std::optional<std::string> script;     // VELLICOR_SCRIPT ("-" = standard input)
   std::optional<std::string> scriptOut;  // VELLICOR_SCRIPT_OUT

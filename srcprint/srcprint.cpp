@@ -132,4 +132,8 @@ void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parame
   printer.finish();
 }
 
+void programMain(platform::Machine& machine, const std::vector<std::string>& arguments) {
+  SRCPRINT(machine, arguments);
+}
+
 }  // namespace srcprint

@@ -14,4 +14,7 @@ namespace srcprint {
 // read or printer write.
 void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parameters);
 
+// The entry that main.cpp hands to the launcher: SRCPRINT on the arguments one by one.
+void programMain(platform::Machine& machine, const std::vector<std::string>& arguments);
+
 }  // namespace srcprint

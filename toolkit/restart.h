@@ -7,6 +7,8 @@ namespace toolkit {
 
 struct Restart {};
 
-[[noreturn]] inline void RESTART() { throw Restart{}; }
+[[noreturn]] inline void RESTART() {
+  throw Restart{};
+}
 
 }  // namespace toolkit

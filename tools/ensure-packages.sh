@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev ncurses-term libgtest-dev libgmock-dev
           libbenchmark-dev tmux)
-[ "${1:-}" = "--tests" ] && packages+=(zip unzip python3 fpc-source clang libclang-rt-dev)
+[ "${1:-}" = "--tests" ] && packages+=(zip unzip python3 fpc-source clang-format clang
+                                             libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
+// vq9av: the archive viewer.
 #include "platform/launch/launch.h"
-#include "vq9av/program.h"
+#include "vq9av/vq9av.h"
 
 int main(int argc, char** argv) {
   return platform::runFullScreen(argc, argv, vq9av::programMain);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

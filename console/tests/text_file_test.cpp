@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

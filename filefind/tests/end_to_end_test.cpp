@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class FileFindEndToEnd : public ::testing::Test {
     setenv("VELLICOR_DRIVES", ("D=" + tree_.path("d")).c_str(), 1);
     setenv("TZ", "UTC", 1);
   }
-  dostest::TempTree tree_;
+  vellicor_testing::TempTree tree_;
 };
 
 // Reads from fd until the text has come, the child has closed it, or 5 s have passed.

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/testing/fake_machine.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ class FileFindTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) tree_.file(folder + "/f" + std::to_string(i) + extension);
   }
 
-  dostest::TempTree tree_;   // C:
-  dostest::TempTree other_;  // D:
+  vellicor_testing::TempTree tree_;   // C:
+  vellicor_testing::TempTree other_;  // D:
   platform::Settings settings_;
   vellicor_testing::FakeStreams streams_;
 };

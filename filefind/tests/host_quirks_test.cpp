@@ -9,15 +9,15 @@
 #include <unistd.h>
 
 #include "filefind/filefind.h"
-#include "platform/testing/fake_machine.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 
 constexpr int kCannotMount = 77;
 
 // In the child: mounts, runs filefind and writes its output to fd.
-[[noreturn]] void runWithMounts(const dostest::TempTree& tree, int fd) {
+[[noreturn]] void runWithMounts(const vellicor_testing::TempTree& tree, int fd) {
   if (unshare(CLONE_NEWNS) != 0 ||
       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
       mount("proc", tree.path("kernel").c_str(), "proc", 0, nullptr) != 0 ||
@@ -35,7 +35,7 @@ constexpr int kCannotMount = 77;
 }
 
 TEST(FileFindHostQuirks, KernelFileSystemsAndBindLoopsAreNotEntered) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   tree.folder("kernel");
   tree.folder("a");
   tree.folder("a/loop");

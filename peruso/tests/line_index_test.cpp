@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "peruso/peruso.h"
 #include "platform/cp437.h"
-#include "platform/script/testing.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/script_run.h"
+#include "testing/temp_folder.h"
 
 namespace peruso_test {
 
@@ -33,11 +33,11 @@ class PerusoRun {
   }
 
   // Runs peruso with this command tail and script; the transcript is kept.
-  const platform::script::ScriptRun& run(const std::string& tail, const std::string& script) {
-    platform::script::ScriptOptions options;
+  const vellicor_testing::ScriptRun& run(const std::string& tail, const std::string& script) {
+    vellicor_testing::ScriptOptions options;
     options.environment["VELLICOR_HOME"] = home_.string();
     options.environment["VELLICOR_SOUND"] = "off";
-    result_ = platform::script::runScript(
+    result_ = vellicor_testing::runScript(
         [this](platform::Machine& machine, const std::string& commandTail) {
           const platform::Micros start = machine.clock().monotonic();
           peruso::PERUSO(machine, commandTail);
@@ -50,7 +50,7 @@ class PerusoRun {
 
   // Every snap of the transcript, each as its rows of UTF-8 text.
   std::vector<std::vector<std::string>> snaps() const {
-    return platform::script::snapsOf(result_.transcript);
+    return vellicor_testing::snapsOf(result_.transcript);
   }
   // The snap header lines ("--- snap 25x80 cursor R,C on ---").
   std::vector<std::string> snapHeaders() const {
@@ -65,16 +65,16 @@ class PerusoRun {
 
   // Every attrs dump of the transcript, each as its rows of two hex digits per cell.
   std::vector<std::vector<std::string>> attrs() const {
-    return platform::script::blocksOf(result_.transcript, "--- attrs ");
+    return vellicor_testing::blocksOf(result_.transcript, "--- attrs ");
   }
 
-  const platform::script::ScriptRun& result() const { return result_; }
+  const vellicor_testing::ScriptRun& result() const { return result_; }
   platform::Micros ran = -1;  // how long PERUSO ran on the virtual clock
 
  private:
   vellicor_testing::TempFolder folder_{"peruso-test"};
   std::filesystem::path home_ = folder_.path();
-  platform::script::ScriptRun result_;
+  vellicor_testing::ScriptRun result_;
 };
 
 // A screen row as a snap shows it: the CP437 bytes as UTF-8, padded with blanks to 80.

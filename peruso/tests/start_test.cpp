@@ -5,7 +5,7 @@
 #include "peruso/peruso.h"
 #include "peruso/showfile.h"
 #include "peruso/tests/peruso_run.h"
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

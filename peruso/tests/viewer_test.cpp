@@ -35,9 +35,9 @@ TEST(ViewerTest, AnEmptyFileShowsNothingAndOnlyEscDoesAnything) {
 TEST(ViewerTest, EscEndsTheProgramWithExitCodeZero) {
   PerusoRun peruso;
   peruso.write("drive_c/EMPTY.TXT", "");
-  platform::script::ScriptOptions options;
+  vellicor_testing::ScriptOptions options;
   options.environment["VELLICOR_HOME"] = peruso.home().string();
-  const auto run = platform::script::runScript(peruso::PERUSO, "EMPTY.TXT", "key Esc\n", options);
+  const auto run = vellicor_testing::runScript(peruso::PERUSO, "EMPTY.TXT", "key Esc\n", options);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.transcript, "exit 0\n");
 }

@@ -22,7 +22,8 @@ class ConsoleFrontEnd : public FrontEnd {
     if (!deadline) return;
     const Micros left = *deadline - time_.monotonic();
     if (left <= 0) return;
-    timespec pause{static_cast<time_t>(left / 1'000'000), static_cast<long>(left % 1'000'000) * 1000};
+    timespec pause{static_cast<time_t>(left / 1'000'000),
+                   static_cast<long>(left % 1'000'000) * 1000};
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
@@ -51,21 +52,11 @@ std::optional<Settings> settingsOrComplain() {
   return read.settings;
 }
 
+// The process's own standard streams, then the one run path.
 int run(FrontEnd& frontEnd, const Settings& settings, const std::string& tail,
-        const ProgramMain& program) {
+        const ProgramMain& program, ProgramKind kind) {
   auto streams = makeHostStreams();
-  Machine machine(frontEnd, *streams, settings);
-  int code = 0;
-  std::string reason;
-  try {
-    program(machine, tail);
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-    reason = end.reason;
-  }
-  streams->flush();
-  frontEnd.programEnded(code, reason);
-  return code;
+  return runProgram(frontEnd, *streams, settings, tail, program, kind);
 }
 
 }  // namespace
@@ -83,21 +74,27 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
-  std::unique_ptr<FrontEnd> frontEnd =
-      settings->script ? script::makeScriptFrontEnd(*settings, error)
-                       : terminal::makeTerminalFrontEnd(*settings, error);
+  std::unique_ptr<FrontEnd> frontEnd = settings->script
+                                           ? script::makeScriptFrontEnd(*settings, error)
+                                           : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
     std::fprintf(stderr, "vellicor: %s\n", error.c_str());
     return 2;
   }
-  return run(*frontEnd, *settings, commandTailOf(argc, argv), program);
+  return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
 int runConsole(int argc, char** argv, const ProgramMain& program) {
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;
-  return run(frontEnd, *settings, commandTailOf(argc, argv), program);
+  return run(frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::Console);
+}
+
+int runConsole(int argc, char** argv, const ArgumentsMain& program) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return runConsole(argc, argv,
+                    [&](Machine& machine, const std::string&) { program(machine, arguments); });
 }
 
 }  // namespace platform

@@ -4,13 +4,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "platform/machine.h"
+#include "platform/launch/run_program.h"
 
 namespace platform {
 
-// The program itself: returning ends it with exit code 0; Machine::exit ends it with any.
-using ProgramMain = std::function<void(Machine& machine, const std::string& commandTail)>;
+// ProgramMain, the program itself, and runProgram, which every launch ends in, are in
+// run_program.h.
+
+// A program that takes its arguments one by one (a host file name with blanks stays whole).
+using ArgumentsMain =
+    std::function<void(Machine& machine, const std::vector<std::string>& arguments)>;
 
 // The command tail DOS would hand over: the arguments joined by single blanks.
 std::string commandTailOf(int argc, char** argv);
@@ -20,5 +25,6 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program);
 
 // A console program: standard input and output, no screen.
 int runConsole(int argc, char** argv, const ProgramMain& program);
+int runConsole(int argc, char** argv, const ArgumentsMain& program);
 
 }  // namespace platform

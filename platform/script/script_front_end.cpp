@@ -11,25 +11,10 @@
 #include "platform/machine.h"
 #include "platform/script/screen_dump.h"
 #include "platform/script/script_commands.h"
+#include "platform/virtual_time.h"
 
 namespace platform::script {
 namespace {
-
-// The script's clock: it moves only when the front-end moves it. Both views of it move
-// together, so a deadline reached is the same instant on the wall clock.
-class VirtualTime : public TimeSource {
- public:
-  explicit VirtualTime(Micros start) : start_(start) {}
-  Micros monotonic() override { return elapsed_; }
-  Micros localNow() override { return start_ + elapsed_; }
-  void advanceTo(Micros monotonic) {
-    if (monotonic > elapsed_) elapsed_ = monotonic;
-  }
-
- private:
-  Micros start_;
-  Micros elapsed_ = 0;
-};
 
 // Paths and command lines come from the program and its files: control bytes in them are
 // shown as \xNN, so that a transcript on a terminal cannot send it control sequences.
@@ -98,7 +83,7 @@ class ScriptFrontEnd : public FrontEnd {
   std::optional<Micros> waitUntil_;  // the end of the current `wait` command
   std::unique_ptr<std::ostream> ownedOut_;
   std::ostream& out_;
-  VirtualTime time_;
+  VirtualTime time_;  // moves only when the script or a wait moves it
 };
 
 void ScriptFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) {

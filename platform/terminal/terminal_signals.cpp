@@ -29,6 +29,10 @@ char restoreBytes[512];
 std::atomic<std::size_t> restoreLength{0};
 termios cookedModes;
 bool haveCookedModes = false;
+// The action each signal had before ours, written before ours is installed; ours passes
+// every signal on to it, and it is put back when we leave.
+struct sigaction previousAction[NSIG];
+bool ours[NSIG];
 
 void restoreFromHandler() {
   if (!takenOver.exchange(false)) return;
@@ -43,52 +47,86 @@ void restoreFromHandler() {
   releaseStandardError();
 }
 
-void dieOf(int signal) {
-  struct sigaction dflt {};
-  dflt.sa_handler = SIG_DFL;
-  sigemptyset(&dflt.sa_mask);
-  sigaction(signal, &dflt, nullptr);
-  raise(signal);
+bool isHandler(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) ||
+         (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN);
 }
 
-void onFatalSignal(int signal) {
+// The previous handler, if there was one, hears the signal too.
+void passOn(int signal, siginfo_t* info, void* context) {
+  const struct sigaction& previous = previousAction[signal];
+  if (previous.sa_flags & SA_SIGINFO) {
+    previous.sa_sigaction(signal, info, context);
+  } else if (isHandler(previous)) {
+    previous.sa_handler(signal);
+  }
+}
+
+// The signal takes the course it had before us: the previous action is put back and
+// runs (a handler is called; the default action ends the process).
+void takePreviousCourse(int signal, siginfo_t* info, void* context) {
+  sigaction(signal, &previousAction[signal], nullptr);
+  if (isHandler(previousAction[signal])) {
+    passOn(signal, info, context);
+  } else {
+    raise(signal);  // delivered at once (SA_NODEFER): the default action
+  }
+}
+
+void onFatalSignal(int signal, siginfo_t* info, void* context) {
   const int saved = errno;
   restoreFromHandler();
-  dieOf(signal);
+  takePreviousCourse(signal, info, context);
   errno = saved;
 }
 
-void onNotedSignal(int signal) {
+void onNotedSignal(int signal, siginfo_t* info, void* context) {
   const int saved = errno;
   const unsigned bit = 1u << signal;
   const unsigned before = notedSet.fetch_or(bit);
   if ((signal == SIGINT || signal == SIGTERM) && (before & bit)) {
     restoreFromHandler();
-    dieOf(signal);
+    takePreviousCourse(signal, info, context);
+    errno = saved;
+    return;
   }
   const char byte = static_cast<char>(signal);
   [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+  passOn(signal, info, context);
   errno = saved;
 }
 
-bool isDefault(int signal) {
-  struct sigaction current {};
-  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
-         !(current.sa_flags & SA_SIGINFO);
-}
-
-void install(int signal, void (*handler)(int), int flags) {
+struct sigaction actionOf(void (*handler)(int, siginfo_t*, void*), int flags) {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_sigaction = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal, &action, nullptr);
+  action.sa_flags = SA_SIGINFO | flags;
+  return action;
 }
 
-void restoreDefault(int signal, void (*ours)(int)) {
+bool isOurs(const struct sigaction& action, void (*handler)(int, siginfo_t*, void*)) {
+  return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == handler;
+}
+
+// Ours in front of whatever handles the signal now; an ignored signal (a background job's
+// interrupt) stays ignored.
+void install(int signal, void (*handler)(int, siginfo_t*, void*), int flags) {
   struct sigaction current {};
-  if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == ours) {
-    install(signal, SIG_DFL, 0);
+  if (sigaction(signal, nullptr, &current) != 0 || isOurs(current, handler)) return;
+  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) return;
+  previousAction[signal] = current;
+  const struct sigaction action = actionOf(handler, flags);
+  ours[signal] = sigaction(signal, &action, nullptr) == 0;
+}
+
+// The previous action back, but only while ours is still installed: a handler someone
+// put in front of ours since stays.
+void uninstall(int signal, void (*handler)(int, siginfo_t*, void*)) {
+  if (!ours[signal]) return;
+  ours[signal] = false;
+  struct sigaction current {};
+  if (sigaction(signal, nullptr, &current) == 0 && isOurs(current, handler)) {
+    sigaction(signal, &previousAction[signal], nullptr);
   }
 }
 
@@ -101,12 +139,8 @@ bool installSignalHandlers(int terminalFd, std::string& error) {
   }
   restoreFd = terminalFd;
   haveCookedModes = tcgetattr(terminalFd, &cookedModes) == 0;
-  for (int signal : kNotedSignals) {
-    if (isDefault(signal)) install(signal, onNotedSignal, SA_RESTART);
-  }
-  for (int signal : kFatalSignals) {
-    if (isDefault(signal)) install(signal, onFatalSignal, SA_RESETHAND | SA_NODEFER);
-  }
+  for (int signal : kNotedSignals) install(signal, onNotedSignal, SA_RESTART);
+  for (int signal : kFatalSignals) install(signal, onFatalSignal, SA_NODEFER);
   return true;
 }
 
@@ -117,8 +151,8 @@ void setEmergencyBytes(const std::string& bytes) {
 }
 
 void removeSignalHandlers() {
-  for (int signal : kNotedSignals) restoreDefault(signal, onNotedSignal);
-  for (int signal : kFatalSignals) restoreDefault(signal, onFatalSignal);
+  for (int signal : kNotedSignals) uninstall(signal, onNotedSignal);
+  for (int signal : kFatalSignals) uninstall(signal, onFatalSignal);
 }
 
 int wakeFd() {
@@ -141,9 +175,14 @@ bool claimRestore() {
 }
 
 void stopProcess() {
-  install(SIGTSTP, SIG_DFL, 0);
+  // The default stop, whatever handled SIGTSTP before us; ours again once continued.
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction mine {};
+  sigaction(SIGTSTP, &stop, &mine);
   raise(SIGTSTP);  // stops here until SIGCONT
-  install(SIGTSTP, onNotedSignal, SA_RESTART);
+  sigaction(SIGTSTP, &mine, nullptr);
 }
 
 }  // namespace platform::terminal

@@ -1,17 +1,20 @@
 #pragma once
 // Signals while the terminal is taken over. Resizes, interrupts and stops are noted and
 // wake the front-end's wait through a pipe; crashes, hang-ups and quits restore the terminal
-// on the spot (with async-signal-safe calls only) and then take their default course.
+// on the spot (with async-signal-safe calls only) and then take the course they had before
+// (the previous handler, or the default action). Ours chain: a handler that was there
+// before (a sanitizer's, a host program's) hears every signal too.
 
 #include <csignal>
 #include <string>
 
 namespace platform::terminal {
 
-// Installs the handlers (on signals whose action is still the default, before curses would
-// put its own there) and the wake pipe, and keeps the line settings of the terminal fd as
-// they are now. False and a message when the pipe cannot be made.
+// Installs the handlers in front of the ones there now (before curses would put its own
+// there; an ignored signal stays ignored) and the wake pipe, and keeps the line settings
+// of the terminal fd as they are now. False and a message when the pipe cannot be made.
 bool installSignalHandlers(int terminalFd, std::string& error);
+// Puts the previous handlers back, each only where ours is still installed.
 void removeSignalHandlers();
 // The bytes a handler writes to give the terminal back (our modes off, the normal screen).
 void setEmergencyBytes(const std::string& bytes);

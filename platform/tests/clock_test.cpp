@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/fake_machine.h"
+#include "platform/virtual_time.h"
 
 namespace platform {
 namespace {
 
 // The tests' virtual clock, its local time the same count as its monotonic one.
-struct TestTime : vellicor_testing::VirtualTime {
-  TestTime() { localStart = 0; }
-};
+using TestTime = VirtualTime;
 
 Micros at(CivilDate date, int h, int m, int s, Micros micros = 0) {
   return daysFromCivil(date) * kMicrosPerDay + ((h * 60LL + m) * 60 + s) * 1'000'000 + micros;

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "platform/machine.h"
-#include "platform/testing/fake_machine.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/fake_machine.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/dos.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class DosDirectoriesTest : public ::testing::Test {
     stat(tree_.path(relative).c_str(), &info);
     return info.st_mode & 0777;
   }
-  dostest::TempTree tree_;
+  vellicor_testing::TempTree tree_;
   platform::Dos dos_{tree_.drives()};
 };
 

@@ -7,7 +7,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_kernel_mounts.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class DosSearchTest : public ::testing::Test {
     return result;
   }
 
-  dostest::TempTree tree_;
+  vellicor_testing::TempTree tree_;
   platform::Dos dos_{tree_.drives()};
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

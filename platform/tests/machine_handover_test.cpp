@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/testing/fake_machine.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/fake_machine.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

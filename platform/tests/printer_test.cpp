@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/dos_temp_tree.h"
 #include "platform/video.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ PrinterTarget commandTarget(std::vector<std::string> argv) {
 }
 
 TEST(Printer, FileSinkAppendsEachJobAsSent) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   tree.file("lpt1.prn", "old\n");
   Printer printer(fileTarget(tree.path("lpt1.prn")), PrinterCharset::Utf8);
   EXPECT_EQ(printer.write("a\r\n"), DosError::None);
@@ -59,14 +59,14 @@ TEST(Printer, FileSinkFailuresAreDosErrors) {
 }
 
 TEST(Printer, StatusDoesNotCreateTheFile) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   Printer printer(fileTarget(tree.path("lpt1.prn")), PrinterCharset::Utf8);
   EXPECT_EQ(printer.status(), 0x90);
   EXPECT_NE(access(tree.path("lpt1.prn").c_str(), F_OK), 0);
 }
 
 TEST(Printer, CommandSinkFeedsTheCommandsInput) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   const std::string out = tree.path("out");
   Printer printer(commandTarget({"sh", "-c", "cat > '" + out + "'"}), PrinterCharset::Utf8);
   EXPECT_EQ(printer.write("page\r\n\f"), DosError::None);
@@ -93,7 +93,7 @@ TEST(Printer, CommandFailuresAreDosErrors) {
 }
 
 TEST(Printer, PrintScreenSendsEveryRowInTheCharset) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   platform::Video video;
   video.setChar(0, 0, 0xC4);  // a horizontal box line
   Printer utf8(fileTarget(tree.path("utf8.prn")), PrinterCharset::Utf8);

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

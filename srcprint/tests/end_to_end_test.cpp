@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class SrcprintEndToEnd : public ::testing::Test {
     const int status = pipe ? pclose(pipe) : -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  dostest::TempTree tree_;
+  vellicor_testing::TempTree tree_;
 };
 
 const std::string kListing = "\r\n\r\n\r\nprogram m;\r\nconst x = 1;\r\nend.\r\n\f";

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/testing/fake_machine.h"
-#include "platform/tests/dos_temp_tree.h"
 #include "srcprint/srcprint.h"
+#include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_P(FpcPeerTest, EveryIncludeExpandedAndPagesOf55Lines) {
   const std::string source = fpcSource(GetParam().path);
   if (source.empty()) GTEST_SKIP() << "fpc-source is not installed";
   const fs::path file(source);
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   platform::Settings settings;
   settings.drives = tree.drives();  // the sources are on Z:, the host's root
   settings.workingDirectory = file.parent_path().string();

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/name_characters.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
 
 namespace {
 
 std::vector<std::string> linesOf(const std::string& bytes) {
-  dostest::TempTree tree;
+  vellicor_testing::TempTree tree;
   tree.file("f.pas", bytes);
   platform::Dos dos(tree.drives());
   console::TextFile file = srcprint::OPENSOURCE(dos, "C:\\F.PAS");

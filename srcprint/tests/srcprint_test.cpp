@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/testing/fake_machine.h"
-#include "platform/tests/dos_temp_tree.h"
+#include "testing/dos_temp_tree.h"
+#include "testing/fake_machine.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class SrcprintTest : public ::testing::Test {
     return text;
   }
 
-  dostest::TempTree tree_;
+  vellicor_testing::TempTree tree_;
   platform::Settings settings_;
   vellicor_testing::FakeStreams streams_;
 };

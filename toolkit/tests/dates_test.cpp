@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 namespace toolkit {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/testing/fake_machine.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/fake_machine.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 namespace {
 

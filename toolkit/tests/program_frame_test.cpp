@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/machine.h"
 #include "platform/scancodes.h"
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 #include "toolkit/menu_tables.h"
 #include "toolkit/pulldown.h"
 

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "header_builders.h"
-#include "platform/script/testing.h"
+#include "testing/script_run.h"
 #include "vq9av/listing_format.h"
-#include "vq9av/program.h"
+#include "vq9av/vq9av.h"
 #include "walk_support.h"
 
 namespace vq9av {
@@ -70,14 +70,14 @@ TEST(ListingScreen, AnItemThatNoLongerFitsStartsTheNextRow) {
   drive.write(
       "HUGE.ZIP",
       zipEntry({.name = "HUGE.DAT", .compressed = 2000000, .original = 3000000, .method = 0}));
-  platform::script::ScriptOptions options;
+  vellicor_testing::ScriptOptions options;
   options.environment["VELLICOR_DRIVES"] = "D=" + drive.root();
   const auto run =
-      platform::script::runScript(programMain, "", "type D:\\HUGE.ZIP\nkey Enter\nsnap\n", options);
+      vellicor_testing::runScript(programMain, "", "type D:\\HUGE.ZIP\nkey Enter\nsnap\n", options);
   std::string row4 = "HUGE.DAT       %3000000   %2000000   03-04-21   05:06:06          48879";
   row4.resize(80, ' ');
-  EXPECT_EQ(platform::script::lastSnapRow(run.transcript, 4), row4);
-  EXPECT_EQ(platform::script::lastSnapRow(run.transcript, 5).substr(0, 11), "   Stored  ");
+  EXPECT_EQ(vellicor_testing::lastSnapRow(run.transcript, 4), row4);
+  EXPECT_EQ(vellicor_testing::lastSnapRow(run.transcript, 5).substr(0, 11), "   Stored  ");
 }
 
 }  // namespace

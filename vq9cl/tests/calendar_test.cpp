@@ -16,8 +16,8 @@ using testing::centred;
 using testing::runTool;
 using testing::Screen;
 
-platform::script::ScriptOptions clockAt(const char* clock) {
-  platform::script::ScriptOptions options;
+vellicor_testing::ScriptOptions clockAt(const char* clock) {
+  vellicor_testing::ScriptOptions options;
   options.clock = clock;
   return options;
 }
@@ -183,7 +183,7 @@ class CalendarPrint : public ::testing::Test {
     return text.str();
   }
   std::filesystem::path path_;
-  platform::script::ScriptOptions options_;
+  vellicor_testing::ScriptOptions options_;
 };
 
 TEST_F(CalendarPrint, YesPrintsTheScreenAfterTheKey) {

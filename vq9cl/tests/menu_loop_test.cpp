@@ -1,8 +1,6 @@
 // vq9cl from start to exit under a script: activation by Alt and by the mouse, the
 // dispatch, the exits and hand-overs, RESTART and the status line.
 
-#include "vq9cl/menu_loop.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,16 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/script/testing.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/script_run.h"
+#include "testing/temp_folder.h"
 #include "vq9cl/tests/tool_run.h"
+#include "vq9cl/vq9cl.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::script::blocksOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using vellicor_testing::blocksOf;
 using vq9cl::testing::screenBytes;
 
 // A home of the test's own, so that drive C: (and a drive D:) can be prepared.
@@ -46,7 +45,7 @@ class Vq9clRun : public ::testing::Test {
   }
 
   // Runs vq9cl and keeps the screen it leaves behind, however it ends.
-  platform::script::ScriptRun run(const std::string& script, const std::string& tail = "") {
+  vellicor_testing::ScriptRun run(const std::string& script, const std::string& tail = "") {
     const auto program = [this](platform::Machine& machine, const std::string& commandTail) {
       struct KeepScreen {
         platform::Machine& machine;
@@ -57,9 +56,9 @@ class Vq9clRun : public ::testing::Test {
             for (int c = 0; c < 80; ++c) cells.push_back(machine.video().cell(r, c));
         }
       } keep{machine, final_};
-      vq9cl::run(machine, commandTail);
+      vq9cl::programMain(machine, commandTail);
     };
-    last_ = platform::script::runScript(program, tail, script, options_);
+    last_ = vellicor_testing::runScript(program, tail, script, options_);
     return last_;
   }
   // The screen vq9cl left, 1-based.
@@ -83,8 +82,8 @@ class Vq9clRun : public ::testing::Test {
 
   vellicor_testing::TempFolder folder_{"vellicor-vq9cl"};
   fs::path home_ = folder_.path();
-  platform::script::ScriptOptions options_;
-  platform::script::ScriptRun last_;
+  vellicor_testing::ScriptOptions options_;
+  vellicor_testing::ScriptRun last_;
   std::vector<platform::Cell> final_;
 };
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/terminal/tests/tmux_session.h"
+#include "testing/tmux_session.h"
 
 namespace {
 
-using platform::terminal::testing::TmuxSession;
+using vellicor_testing::TmuxSession;
 
 const std::string kVq9cl = VELLICOR_BINARY_DIR "/vq9cl/vq9cl";
 
@@ -54,9 +54,8 @@ TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
   ASSERT_TRUE(session_->waitForRow(2, "Julian Calculator")) << session_->screen();
   session_->sendBytes(press);
   session_->sendBytes(release);
-  const long long end = platform::terminal::testing::nowMs() + 5000;
-  while (session_->row(2).find("Julian") != std::string::npos &&
-         platform::terminal::testing::nowMs() < end) {
+  const long long end = vellicor_testing::nowMs() + 5000;
+  while (session_->row(2).find("Julian") != std::string::npos && vellicor_testing::nowMs() < end) {
     usleep(10'000);
   }
   EXPECT_EQ(session_->row(2).find("Julian"), std::string::npos) << session_->screen();
@@ -68,7 +67,7 @@ TEST_F(Vq9clInTmux, ExitToMainExecsTheShellInPlaceOfTheProgram) {
   std::ofstream(shell) << "#!/bin/sh\necho HANDED $$\nsleep 60\n";
   std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
   const std::string panePid = session_->display("#{pane_pid}");
-  std::string pid = platform::terminal::testing::commandOutput("pgrep -P " + panePid + " -x vq9cl");
+  std::string pid = vellicor_testing::commandOutput("pgrep -P " + panePid + " -x vq9cl");
   while (!pid.empty() && pid.back() == '\n') pid.pop_back();
   ASSERT_FALSE(pid.empty());
   session_->sendKeys({"M-e"});

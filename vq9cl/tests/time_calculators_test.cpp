@@ -79,7 +79,7 @@ TEST(ElapsedTime, LowerCaseQLeavesToTheMainMenu) {
 }
 
 TEST(SecondsPastMidnight, ShowsTheClockAndRuns) {
-  platform::script::ScriptOptions options;
+  vellicor_testing::ScriptOptions options;
   options.clock = "1992-08-15 10:05:00";
   const auto run =
       runTool(secondsPastMidnightTool, "snap\nwait 2s\nwait 1\nsnap\nkey x\nsnap\n", options);
@@ -105,7 +105,7 @@ TEST(SecondsPastMidnight, FullHours) {
   };
   for (const Case& c : {Case{"1992-08-15 00:10:00", " 0"}, Case{"1992-08-15 10:10:00", "10"},
                         Case{"1992-08-15 23:59:59", "23"}}) {
-    platform::script::ScriptOptions options;
+    vellicor_testing::ScriptOptions options;
     options.clock = c.clock;
     const auto run = runTool(secondsPastMidnightTool, "snap\n", options);
     ASSERT_EQ(run.snaps.size(), 1u);

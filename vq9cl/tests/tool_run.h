@@ -11,7 +11,7 @@
 
 #include "console/console.h"
 #include "platform/cp437.h"
-#include "platform/script/testing.h"
+#include "testing/script_run.h"
 #include "toolkit/restart.h"
 
 namespace vq9cl::testing {
@@ -77,7 +77,7 @@ inline std::string entries(std::initializer_list<const char*> values) {
 // for keys until the script runs out, so a script can snap what the tool left.
 inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
                        const std::string& script,
-                       const platform::script::ScriptOptions& options = {}) {
+                       const vellicor_testing::ScriptOptions& options = {}) {
   ToolRun run;
   const auto program = [&](platform::Machine& machine, const std::string&) {
     console::Console con(machine);
@@ -91,16 +91,16 @@ inline ToolRun runTool(const std::function<void(console::Console&)>& tool,
     }
     for (;;) con.waitKey();
   };
-  const platform::script::ScriptRun result =
-      platform::script::runScript(program, "", script, options);
+  const vellicor_testing::ScriptRun result =
+      vellicor_testing::runScript(program, "", script, options);
   run.transcript = result.transcript;
   run.exitCode = result.exitCode;
-  for (const auto& rows : platform::script::snapsOf(run.transcript)) {
+  for (const auto& rows : vellicor_testing::snapsOf(run.transcript)) {
     Screen screen;
     for (const std::string& row : rows) screen.rows.push_back(screenBytes(row));
     run.snaps.push_back(screen);
   }
-  run.attrs = platform::script::blocksOf(run.transcript, "--- attrs ");
+  run.attrs = vellicor_testing::blocksOf(run.transcript, "--- attrs ");
   return run;
 }
 

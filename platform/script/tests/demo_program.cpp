@@ -1,6 +1,8 @@
 #include "demo_program.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace script_demo {
 namespace {
@@ -56,6 +58,9 @@ constexpr Action kActions[] = {
     {'c', [](Machine& m) { m.video().setCursorVisible(false); }},
     {'h', handOverToMain},
     {'q', [](Machine& m) { m.exit(5); }},
+    // Faults the run path must catch: a bad value reaching std::stoi, an empty optional.
+    {'n', [](Machine& m) { m.exit(std::stoi("none")); }},
+    {'o', [](Machine& m) { m.exit(std::optional<int>().value()); }},
 };
 
 // The last key in full, and every key so far as its character ("~" for none).

@@ -10,7 +10,8 @@
 namespace script_demo {
 
 // Keys: b = beep, p = pause 18 ticks, w = wait up to 2 s for a key, c = cursor off,
-// h = hand over to C:\vqhome\vq910, q = end with exit code 5; Alt+letter shows "Alt+X".
+// h = hand over to C:\vqhome\vq910, q = end with exit code 5, n = a bad number reaching
+// std::stoi, o = an empty optional read; Alt+letter shows "Alt+X".
 void demoMain(platform::Machine& machine, const std::string& commandTail);
 
 }  // namespace script_demo

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "demo_program.h"
-#include "platform/script/testing.h"
+#include "testing/script_run.h"
 
 namespace platform::script {
 namespace {
+
+using namespace vellicor_testing;
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/terminal/tests/pty_program.h"
+#include "testing/pty_program.h"
 
-namespace platform::terminal::testing {
+namespace platform::terminal {
 namespace {
+
+using namespace vellicor_testing;
 
 const std::string kProbe = VELLICOR_BINARY_DIR "/platform/terminal/terminal_probe";
 constexpr char kNormalScreen[] = "\033[?1049l";  // xterm's rmcup
@@ -58,4 +60,4 @@ TEST(StandardErrorHeld, WrittenAfterTheScreenIsGivenBack) {
 }
 
 }  // namespace
-}  // namespace platform::terminal::testing
+}  // namespace platform::terminal

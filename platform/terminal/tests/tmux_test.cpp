@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
-#include "platform/terminal/tests/tmux_session.h"
+#include "testing/tmux_session.h"
 
-namespace platform::terminal::testing {
+namespace platform::terminal {
 namespace {
+
+using namespace vellicor_testing;
 
 const std::string kProbe = VELLICOR_BINARY_DIR "/platform/terminal/terminal_probe";
 const std::string kPeruso = VELLICOR_BINARY_DIR "/peruso/peruso";
@@ -174,4 +176,4 @@ TEST(PerusoUnderTmux, StartedTooSmallAndEnlargedLeavesNothingInTheScrollback) {
 }
 
 }  // namespace
-}  // namespace platform::terminal::testing
+}  // namespace platform::terminal

@@ -3,7 +3,7 @@
 // that the test left in it when the object goes, folders without permissions too.
 //
 //   vellicor_testing::TempFolder home("vellicor-dos");  // /tmp/vellicor-dos-XXXXXX
-//   settings.drives.map(2, home.string());
+//   settings.drives.map(platform::kDriveC, home.string());
 
 #include <filesystem>
 #include <string>

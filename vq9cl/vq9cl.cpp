@@ -1,4 +1,4 @@
-#include "vq9cl/menu_loop.h"
+#include "vq9cl/vq9cl.h"
 
 #include <algorithm>
 #include <array>
@@ -116,7 +116,7 @@ void mainRoutine(console::Console& con, const std::string& commandTail) {
   menuLoop(con, menus, args);
 }
 
-void run(platform::Machine& machine, const std::string& commandTail) {
+void programMain(platform::Machine& machine, const std::string& commandTail) {
   console::Console con(machine);
   con.color(console::kYellow, console::kBlue);
   toolkit::runRestartable([&] { mainRoutine(con, commandTail); });

@@ -21,21 +21,12 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/virtual_time.h"
 
 namespace vellicor_testing {
 
 // 1992-01-01 09:00:00 as local micros since 1970, where the virtual clock starts.
 inline constexpr platform::Micros kStartOfTests = (8035LL * 86400 + 9 * 3600) * 1'000'000;
-
-// A clock that moves only when a test or the fake front-end moves it.
-class VirtualTime : public platform::TimeSource {
- public:
-  platform::Micros monotonic() override { return now; }
-  platform::Micros localNow() override { return localStart + now; }
-
-  platform::Micros now = 0;
-  platform::Micros localStart = kStartOfTests;  // the local time at monotonic 0
-};
 
 class FakeFrontEnd : public platform::FrontEnd {
  public:
@@ -56,7 +47,7 @@ class FakeFrontEnd : public platform::FrontEnd {
   // The mouse driver's pointer to the 0-based cell with these buttons down.
   void mouse(int row, int col, int buttons);
 
-  VirtualTime time;
+  platform::VirtualTime time{kStartOfTests};  // moves only when a test or a wait moves it
   std::deque<Event> events;
   // Told at a wait for input that finds nothing queued and moves the clock to its deadline.
   Event onTimedWait;
@@ -107,8 +98,8 @@ struct FakeMachine {
   void fillPattern();
 };
 
-// Runs a console program on a machine with these settings and streams; returns its exit
-// code (0 when it returns).
+// Runs a console program on a machine with these settings and streams through the one run
+// path (platform::runProgram); returns its exit code (0 when it returns).
 int runOnMachine(const platform::Settings& settings, FakeStreams& streams,
                  const std::function<void(platform::Machine&)>& program);
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/tests/pty_program.h"
+#include "testing/pty_program.h"
 
-namespace platform::terminal::testing {
+namespace vellicor_testing {
 
 inline std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
@@ -104,4 +104,4 @@ class TmuxSession {
   std::string socket_;
 };
 
-}  // namespace platform::terminal::testing
+}  // namespace vellicor_testing

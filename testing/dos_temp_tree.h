@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/testing/temp_folder.h"
+#include "testing/temp_folder.h"
 
-namespace dostest {
+namespace vellicor_testing {
 
 class TempTree {
  public:
@@ -36,8 +36,8 @@ class TempTree {
   }
   platform::DriveMap drives() const {
     platform::DriveMap map;
-    map.map(2, root_);
-    map.map(25, "/");
+    map.map(platform::kDriveC, root_);
+    map.map(platform::kDriveZ, "/");
     return map;
   }
 
@@ -46,4 +46,4 @@ class TempTree {
   std::string root_;
 };
 
-}  // namespace dostest
+}  // namespace vellicor_testing

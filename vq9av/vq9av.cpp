@@ -1,4 +1,4 @@
-#include "vq9av/program.h"
+#include "vq9av/vq9av.h"
 
 #include "console/console.h"
 #include "vq9av/archives.h"

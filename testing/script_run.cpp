@@ -1,16 +1,17 @@
-#include "platform/script/testing.h"
-
-#include <stdlib.h>
+#include "testing/script_run.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
 #include "platform/machine.h"
 #include "platform/script/script_front_end.h"
+#include "testing/temp_folder.h"
 
-namespace platform::script {
+namespace vellicor_testing {
+
+using namespace platform;
+
 namespace {
 
 class CapturedStreams : public StdStreams {
@@ -29,35 +30,16 @@ class CapturedStreams : public StdStreams {
   std::string& out_;
 };
 
-// A fresh folder under the system's temporary directory, removed with the object.
-class TemporaryHome {
- public:
-  TemporaryHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellicor-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryHome() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryHome(const TemporaryHome&) = delete;
-  TemporaryHome& operator=(const TemporaryHome&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
                     const std::string& script, const ScriptOptions& options) {
   std::map<std::string, std::string> environment = options.environment;
   environment["VELLICOR_CLOCK"] = options.clock;
-  std::optional<TemporaryHome> temporaryHome;
+  std::optional<TempFolder> temporaryHome;
   if (!environment.count("VELLICOR_HOME")) {
-    temporaryHome.emplace();
-    environment["VELLICOR_HOME"] = temporaryHome->path();
+    temporaryHome.emplace("vellicor-run");
+    environment["VELLICOR_HOME"] = temporaryHome->string();
   }
   const Environment lookup = [&](const std::string& name) -> std::optional<std::string> {
     auto found = environment.find(name);
@@ -79,23 +61,14 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
     return run;
   }
   if (options.workingDirectory.empty()) {
-    settings.workingDirectory = settings.drives.root(2);
+    settings.workingDirectory = settings.drives.root(kDriveC);
   }
 
   std::ostringstream transcript;
-  auto frontEnd = makeScriptFrontEnd(script, transcript, *settings.clockStart);
+  auto frontEnd = script::makeScriptFrontEnd(script, transcript, *settings.clockStart);
   CapturedStreams streams(run.standardOutput);
-  std::string reason;
-  {
-    Machine machine(*frontEnd, streams, settings);
-    try {
-      program(machine, commandTail);
-    } catch (const ProgramEnd& end) {
-      run.exitCode = end.code;
-      reason = end.reason;
-    }
-  }
-  frontEnd->programEnded(run.exitCode, reason);
+  run.exitCode =
+      runProgram(*frontEnd, streams, settings, commandTail, program, ProgramKind::FullScreen);
   run.transcript = transcript.str();
   return run;
 }
@@ -124,4 +97,4 @@ std::string lastSnapRow(const std::string& transcript, int row) {
   return snaps.back()[row - 1];
 }
 
-}  // namespace platform::script
+}  // namespace vellicor_testing

@@ -1,8 +1,9 @@
 #pragma once
 // Runs a full-screen program in-process under a script, for GoogleTest: the same engine
-// as VELLICOR_SCRIPT, with a fresh drive C: unless the test brings its own home.
+// and the same run path (platform::runProgram) as VELLICOR_SCRIPT, with a fresh drive C: unless the
+// test brings its own home.
 //
-//   auto run = platform::script::runScript(peruso::main, "README.TXT", "snap\nkey Esc\n");
+//   auto run = vellicor_testing::runScript(peruso::PERUSO, "README.TXT", "snap\nkey Esc\n");
 //   EXPECT_EQ(run.exitCode, 0);
 //   EXPECT_THAT(run.transcript, HasSubstr("exit 0"));
 
@@ -11,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/launch/launch.h"
+#include "platform/launch/run_program.h"
 
-namespace platform::script {
+namespace vellicor_testing {
 
 struct ScriptOptions {
   std::string clock = "1992-01-01 09:00:00";  // VELLICOR_CLOCK
@@ -30,7 +31,7 @@ struct ScriptRun {
   std::string standardOutput;  // what the program wrote to its standard output
 };
 
-ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
+ScriptRun runScript(const platform::ProgramMain& program, const std::string& commandTail,
                     const std::string& script, const ScriptOptions& options = {});
 
 // The rows of every block of a transcript whose header line starts with marker ("--- snap ",
@@ -44,4 +45,4 @@ std::vector<std::vector<std::string>> snapsOf(const std::string& transcript);
 // One screen row (1-based) of the last snap in a transcript, or "" if there is none.
 std::string lastSnapRow(const std::string& transcript, int row);
 
-}  // namespace platform::script
+}  // namespace vellicor_testing

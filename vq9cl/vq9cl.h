@@ -9,7 +9,7 @@
 namespace vq9cl {
 
 // The program: colours 14 on 1, then the main routine, entered afresh on every RESTART.
-void run(platform::Machine& machine, const std::string& commandTail);
+void programMain(platform::Machine& machine, const std::string& commandTail);
 
 // One run of the main routine: the screen and the menus set up, then the menu loop until
 // the program leaves it.

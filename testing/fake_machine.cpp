@@ -1,7 +1,9 @@
-#include "platform/testing/fake_machine.h"
+#include "testing/fake_machine.h"
 
 #include <algorithm>
 #include <cstdint>
+
+#include "platform/launch/run_program.h"
 
 namespace vellicor_testing {
 
@@ -17,7 +19,7 @@ void FakeFrontEnd::wait(platform::Machine& machine, std::optional<platform::Micr
   }
   if (!deadline) throw platform::ProgramEnd{-1, "no more input"};
   if (kind == platform::WaitKind::Input && onTimedWait) onTimedWait(machine);
-  time.now = std::max(time.now, *deadline);
+  time.advanceTo(*deadline);
 }
 
 void FakeFrontEnd::key(platform::KeyStroke stroke) {
@@ -78,13 +80,10 @@ void FakeMachine::fillPattern() {
 int runOnMachine(const platform::Settings& settings, FakeStreams& streams,
                  const std::function<void(platform::Machine&)>& program) {
   FakeFrontEnd frontEnd;
-  platform::Machine machine(frontEnd, streams, settings);
-  try {
-    program(machine);
-  } catch (const platform::ProgramEnd& end) {
-    return end.code;
-  }
-  return 0;
+  return platform::runProgram(
+      frontEnd, streams, settings, "",
+      [&](platform::Machine& machine, const std::string&) { program(machine); },
+      platform::ProgramKind::Console);
 }
 
 }  // namespace vellicor_testing

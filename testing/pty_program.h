@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::terminal::testing {
+namespace vellicor_testing {
 
 inline long long nowMs() {
   timespec now;
@@ -123,4 +123,4 @@ class PtyProgram {
   std::optional<int> status_;
 };
 
-}  // namespace platform::terminal::testing
+}  // namespace vellicor_testing

@@ -1,0 +1,47 @@
+#include "platform/dos_folder_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include "platform/name_characters.h"
+
+namespace platform {
+
+std::optional<std::string> FolderNameCache::findIgnoringCase(const std::string& hostDir,
+                                                             const std::string& name) {
+  const Listing* found = listing(hostDir);
+  if (!found) return std::nullopt;
+  for (const std::string& entry : found->names) {
+    if (sameIgnoringCase(entry, name)) return entry;
+  }
+  return std::nullopt;
+}
+
+const FolderNameCache::Listing* FolderNameCache::listing(const std::string& hostDir) {
+  // File times are coarse (a few milliseconds), so a listing read too soon after the
+  // folder's last change is not trusted: a change in the same instant would not show.
+  constexpr long long kSettledMs = 50;
+  struct stat info;
+  if (stat(hostDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+  auto it = listings_.find(hostDir);
+  if (it != listings_.end() && it->second.settled && it->second.inode == info.st_ino &&
+      it->second.modifiedSeconds == info.st_mtim.tv_sec &&
+      it->second.modifiedNanos == info.st_mtim.tv_nsec) {
+    return &it->second;
+  }
+  if (it == listings_.end() && listings_.size() >= kMaxFolders) listings_.clear();
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  const long long ageMs = (now.tv_sec - info.st_mtim.tv_sec) * 1000LL +
+                          (now.tv_nsec - info.st_mtim.tv_nsec) / 1'000'000;
+  Listing& listing = listings_[hostDir];
+  listing = Listing{info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, ageMs > kSettledMs, {}};
+  if (DIR* dir = opendir(hostDir.c_str())) {
+    while (dirent* entry = readdir(dir)) listing.names.emplace_back(entry->d_name);
+    closedir(dir);
+  }
+  return &listing;
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The conventions a machine can check (docs/CONTRIBUTING.md says why each holds):
+#   1. every C++ file is formatted as .clang-format says (clang-format --dry-run --Werror);
+#   2. no production file above platform/ includes a host header;
+#   3. no layer includes a higher one, and production code never includes testing/;
+#   4. every .cpp is listed in a CMakeLists.txt (sources are listed, not globbed);
+#   5. the suite builds with warnings as errors (tools/build.sh -DVELLICOR_WERROR=ON).
+#
+#   tools/check-conventions.sh [--no-build] [--changed BASE] [extra cmake options...]
+#
+# --no-build skips 5; --changed BASE formats only the files changed since the git commit
+# BASE (checks 2-4 always look at every file). Exit code 1 when any check fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=1
+base=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-build) build=0; shift ;;
+    --changed) base="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
+
+# --- the data: layers, bottom up, and what each may include -------------------------------
+# layer      top folders ("*": every other folder with C++ in it: a program, examples)
+#            may include (layers; "self": its own top folder)
+layers=(
+  "platform  platform  platform"
+  "console   console   console platform"
+  "toolkit   toolkit   toolkit console platform"
+  "testing   testing   -"
+  "program   *         self toolkit console platform"
+)
+# Files the host-header and layering rules do not apply to: tests, test support,
+# benchmarks, fuzz targets, tools (extended regular expressions on the path).
+exempt='(^|/)tests/|^testing/|^bench/|(^|/)fuzz/|^tools/|^cmake/'
+# Host headers (extended regular expressions on what is inside <...>): C and POSIX headers
+# (the C++ code uses the <cxxx> forms), curses, and the C++ headers that reach the host.
+hostHeaders='\.h$|^sys/|^(n?curses|ncursesw)|^(filesystem|fstream|thread|chrono|ctime|csignal)$'
+# .cpp files that no CMakeLists.txt needs to name.
+unlistedOk='(^|/)main\.cpp$|/fixtures/'
+
+failed=0
+fail() {
+  echo "check-conventions: $*" >&2
+  failed=1
+}
+
+# The C++ files of the tree, new ones not yet added included (build folders are ignored).
+sourceFiles() {
+  git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' 2>/dev/null ||
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sed 's#^\./##'
+}
+
+layerOf() {  # top folder -> layer
+  local top=$1 entry name folders
+  for entry in "${layers[@]}"; do
+    read -r name folders _ <<<"$entry"
+    [ "$folders" = "$top" ] && { echo "$name"; return; }
+  done
+  echo program
+}
+
+allowedBy() {  # layer -> what it may include
+  local layer=$1 entry name folders allowed
+  for entry in "${layers[@]}"; do
+    read -r name folders allowed <<<"$entry"
+    [ "$name" = "$layer" ] && { echo "$allowed"; return; }
+  done
+}
+
+# --- 1. format --------------------------------------------------------------------------
+if [ -n "$base" ]; then
+  mapfile -t formatFiles < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
+else
+  mapfile -t formatFiles < <(sourceFiles)
+fi
+if [ "${#formatFiles[@]}" -gt 0 ]; then
+  if ! clang-format --dry-run --Werror "${formatFiles[@]}"; then
+    fail "format: run clang-format -i on the files above"
+  fi
+fi
+
+# --- 2 and 3. host headers and layers -----------------------------------------------------
+while IFS= read -r file; do
+  [[ "$file" =~ $exempt ]] && continue
+  top=${file%%/*}
+  [ "$top" = "$file" ] && top=.
+  layer=$(layerOf "$top")
+  allowed=" $(allowedBy "$layer") "
+  while IFS= read -r line; do
+    number=${line%%:*}
+    text=${line#*:}
+    if [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^>]+)\> ]]; then
+      header=${BASH_REMATCH[1]}
+      if [ "$layer" != platform ] && [[ "$header" =~ $hostHeaders ]]; then
+        fail "$file:$number: host header <$header> above platform/ (only platform/ talks to the host)"
+      fi
+    elif [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+      header=${BASH_REMATCH[1]}
+      [[ "$header" == */* ]] || continue  # beside the file: its own folder
+      target=${header%%/*}
+      [ "$target" = "$top" ] && [[ "$allowed" == *" self "* ]] && continue
+      targetLayer=$(layerOf "$target")
+      if [[ "$allowed" != *" $targetLayer "* ]] || [ "$targetLayer" = program ]; then
+        fail "$file:$number: \"$header\" is $targetLayer; $layer may include only:$allowed"
+      fi
+    fi
+  done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+done < <(sourceFiles)
+
+# --- 4. sources listed --------------------------------------------------------------------
+mapfile -t cmakeFiles < <(git ls-files --cached --others --exclude-standard -- \
+  'CMakeLists.txt' '*/CMakeLists.txt' 2>/dev/null || find . -path './build*' -prune -o -name CMakeLists.txt -print)
+while IFS= read -r file; do
+  [[ "$file" == *.cpp ]] || continue
+  [[ "$file" =~ $unlistedOk ]] && continue
+  if ! grep -qwF "$(basename "$file")" "${cmakeFiles[@]}"; then
+    fail "$file is in no CMakeLists.txt: list it in its folder's SOURCES or TESTS"
+  fi
+done < <(sourceFiles)
+
+if [ "$failed" -ne 0 ]; then
+  echo "check-conventions: failed (docs/CONTRIBUTING.md)" >&2
+  exit 1
+fi
+
+# --- 5. warnings as errors ----------------------------------------------------------------
+if [ "$build" -eq 1 ]; then
+  tools/build.sh -DVELLICOR_WERROR=ON "$@"
+fi
