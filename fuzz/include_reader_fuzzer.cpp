@@ -20,7 +20,8 @@ void readThrough(platform::Dos& dos, const std::string& name, int depth) {
   for (int lines = 0; lines < 10000; ++lines) {
     const std::optional<std::string> line = srcprint::readSourceLine(file);
     if (!line) break;
-    if (line->size() > srcprint::kLongestSourceLine) std::abort();
+    // Cut at 126 characters: a valid UTF-8 sequence is one, of at most 4 bytes.
+    if (line->size() > 4 * srcprint::kLongestSourceLine) std::abort();
     if (!srcprint::ISINCLUDE(*line)) continue;
     const std::string included = srcprint::INCLUDENAME(*line);
     if (included.size() > 66) std::abort();
