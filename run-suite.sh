@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it in this terminal.
+# Builds the suite, installs it into the build folder (which links its programs into the
+# vqhome folder of drive C:, where the hand-overs and vq910's Tools find them) and starts
+# the main shell vq910 in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
-tools/build.sh >/dev/null
-exec build/vq9cl/vq9cl "$@"
+tools/build.sh  # progress on standard error, nothing when up to date
+build="${VELLICOR_BUILD_DIR:-build}"
+case "$build" in /*) suite="$build/suite" ;; *) suite="$PWD/$build/suite" ;; esac
+cmake --install "$build" --prefix "$suite" >/dev/null
+exec "$suite/bin/vq910" "$@"

@@ -8,7 +8,7 @@
 # folder exists. A file in vqhome that is not a link is left alone. Nothing is linked for a
 # staged install (DESTDIR set) or with VELLICOR_LINK_VQHOME=off.
 
-set(programs vq9cl vq9kb vq9fm vq9av peruso srcprint filefind)
+set(programs vq910 vq9cl vq9kb vq9fm vq9av peruso srcprint filefind)
 
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   message(STATUS "vqhome: staged install (DESTDIR), no links made")
@@ -47,8 +47,14 @@ elseif(NOT IS_DIRECTORY "${vqhome}")
   return()
 endif()
 
+# The links must hold even when the prefix was given relative to where the install ran.
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+if(NOT IS_ABSOLUTE "${prefix}")
+  get_filename_component(prefix "${prefix}" ABSOLUTE)  # against the working directory
+endif()
+
 foreach(program IN LISTS programs)
-  set(target "${CMAKE_INSTALL_PREFIX}/bin/${program}")
+  set(target "${prefix}/bin/${program}")
   set(link "${vqhome}/${program}")
   if(NOT EXISTS "${target}")
     continue()

@@ -14,11 +14,29 @@ function(vellicor_test name)
                        PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()
 
+# vellicor_program_info(TARGET NAME): the program's name, the suite's version and its --help
+# text (man/NAME.txt, or a line that points to the manual page) built into TARGET.
+function(vellicor_program_info target name)
+  set(PROGRAM_NAME ${name})
+  set(HELP_SOURCE ${PROJECT_SOURCE_DIR}/man/${name}.txt)
+  if(EXISTS ${HELP_SOURCE})
+    file(READ ${HELP_SOURCE} HELP_TEXT)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HELP_SOURCE})
+  else()
+    set(HELP_TEXT "Usage: ${name}\nSee the manual page: man ${name}\n")
+    set(HELP_SOURCE "no help text")
+  endif()
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_info.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_info.cpp.in ${generated} @ONLY)
+  target_sources(${target} PRIVATE ${generated})
+endfunction()
+
 # vellicor_program(NAME SOURCES ... LIBS ...): an installed program under its lower-case name.
 function(vellicor_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  vellicor_program_info(${name} ${name})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
@@ -39,16 +57,17 @@ function(vellicor_tests_in)
 endfunction()
 
 # vellicor_script_test(NAME PROGRAM target SCRIPT file [EXPECTED file] [CLOCK "YYYY-MM-DD
-#   HH:MM:SS"] [FILES dir] [ARGS arg ...] [ENV NAME=VALUE ...]): runs the program under its
-# script with a fresh VELLICOR_HOME and TZ=UTC and compares the transcript with EXPECTED
-# (default: SCRIPT with .expected for its extension) byte for byte. FILES is copied onto
-# drive C:. In ARGS and ENV, @HOME@, @DRIVE_C@ and @WORK@ name the run's folders; in ENV,
-# @SEMI@ stands for ";". See docs/testing.md.
+#   HH:MM:SS"] [FILES dir] [OUTPUT file] [ARGS arg ...] [ENV NAME=VALUE ...]): runs the program
+# under its script with a fresh VELLICOR_HOME and TZ=UTC and compares the transcript with
+# EXPECTED (default: SCRIPT with .expected for its extension) byte for byte, and its
+# standard output with OUTPUT when that is given. FILES is copied onto
+# drive C:. In ARGS and ENV, @HOME@, @DRIVE_C@ and @WORK@ name the run's folders; an argument
+# @EMPTY@ is an empty one (''); in ENV, @SEMI@ stands for ";". See docs/testing.md.
 function(vellicor_script_test name)
   if(NOT VELLICOR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(S "" "PROGRAM;SCRIPT;EXPECTED;CLOCK;FILES" "ARGS;ENV" ${ARGN})
+  cmake_parse_arguments(S "" "PROGRAM;SCRIPT;EXPECTED;CLOCK;FILES;OUTPUT" "ARGS;ENV" ${ARGN})
   if(NOT S_PROGRAM OR NOT S_SCRIPT)
     message(FATAL_ERROR "vellicor_script_test(${name}): PROGRAM and SCRIPT are required")
   endif()
@@ -67,10 +86,15 @@ function(vellicor_script_test name)
   if(S_FILES)
     get_filename_component(files ${S_FILES} ABSOLUTE)
   endif()
+  set(output "")
+  if(S_OUTPUT)
+    get_filename_component(output ${S_OUTPUT} ABSOLUTE)
+  endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/script-tests/${name})
   set(content "set(PROGRAM [==[$<TARGET_FILE:${S_PROGRAM}>]==])\n")
   string(APPEND content "set(SCRIPT [==[${script}]==])\nset(EXPECTED [==[${expected}]==])\n")
   string(APPEND content "set(CLOCK [==[${S_CLOCK}]==])\nset(FILES [==[${files}]==])\n")
+  string(APPEND content "set(OUTPUT [==[${output}]==])\n")
   string(APPEND content "set(WORK [==[${work}]==])\nset(ARGS)\nset(TEST_ENV)\n")
   foreach(arg IN LISTS S_ARGS)
     string(APPEND content "list(APPEND ARGS [==[${arg}]==])\n")

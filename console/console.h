@@ -75,6 +75,10 @@ class Console {
   // INPUT of one text: blanks around it are dropped; a comma in the entry is refused
   // ("Redo from start") unless the text is in double quotes ("a, b").
   std::string inputText(std::string_view prompt);
+  // The next entry of any input is this text, as if typed and ended with Enter (echoed,
+  // control characters left out, at most 255 characters): a first answer from the command
+  // line. What that input does with it (a refusal too) is what it does with typed text.
+  void typeAhead(std::string entry) { typedAhead_ = std::move(entry); }
 
   // --- the fatal error report: the error text, "Hit any key to return to system", a key,
   // then the program ends with a non-zero exit code: the DOS error number for a DosError
@@ -102,6 +106,7 @@ class Console {
   int pendingRow_ = 0;        // that row (0-based)
   int pendingCursorRow_ = 0;  // where the cursor was left then: a move elsewhere ends it
   int pendingCursorCol_ = 0;
+  std::optional<std::string> typedAhead_;  // the next entry, given by typeAhead
 };
 
 }  // namespace console

@@ -65,7 +65,16 @@ std::string Console::readEntry(std::string_view prompt) {
   const bool wasVisible = video.cursorVisible();
   video.setCursorVisible(true);
   std::string entry;
-  for (;;) {
+  const bool typed = typedAhead_.has_value();
+  if (typed) {
+    for (const char ch : *typedAhead_) {
+      if (static_cast<std::uint8_t>(ch) < 32 || entry.size() == kMaxEntry) continue;
+      entry += ch;
+      print(std::string(1, ch));
+    }
+    typedAhead_.reset();
+  }
+  while (!typed) {
     const std::string key = waitKey();
     const auto ch = static_cast<std::uint8_t>(key[0]);
     if (key.size() > 1) continue;

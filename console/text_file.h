@@ -1,12 +1,15 @@
 #pragma once
 // Sequential text input from a DOS file: lines end at CR LF, LF or CR, so the host's files
-// (LF) read as they do under DOS (CR LF).
+// (LF) read as they do under DOS (CR LF). The screen shows code page 437, but the host's
+// text files are UTF-8: a file read as UTF-8 gives each character as its code page 437
+// byte ("?" where the code page has none); any other file gives its bytes as they are.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/settings.h"
 
 namespace console {
 
@@ -14,6 +17,11 @@ struct TextFileOptions {
   // A Ctrl-Z (0x1A) ends the text, as it ended DOS text files: nothing after it is read.
   // Otherwise it is a byte like any other.
   bool ctrlZEnds = false;
+  // Auto: decided when the file is opened: UTF-8 when all of its text (up to 64 MiB) is
+  // valid UTF-8 and holds a character beyond ASCII, otherwise code page 437 (old DOS files
+  // with box-drawing bytes are not valid UTF-8). Cp437 keeps the bytes as they are, as for
+  // a printer; Utf8 decodes whatever the file holds (a byte outside UTF-8 becomes "?").
+  platform::TextCharset charset = platform::TextCharset::Auto;
 };
 
 class TextFile {
@@ -29,6 +37,8 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   bool ok() const { return handle_ >= 0; }
+  // Whether the file is read as UTF-8 (and its lines are code page 437 bytes decoded from it).
+  bool readsUtf8() const { return utf8_; }
   platform::DosError error() const { return error_; }
   bool eof();
   // The file position of the next byte to be read, counting from 0.
@@ -36,10 +46,13 @@ class TextFile {
   void seek(std::int64_t position);
   // The next line without its line end; nullopt at the end of the file. A last line
   // without a line end is still a line. maxLength > 0 cuts the line to that many bytes or
-  // characters (the rest is skipped). Every other byte, NUL included (and 0x1A unless it
+  // characters (the rest is skipped); read as UTF-8, each character is one byte of the
+  // line, so both count characters. Every other byte, NUL included (and 0x1A unless it
   // ends the text), is part of the line. A read error ends the file; error() then tells it.
+  // A UTF-8 file's byte order mark at its start is not part of its first line.
   std::optional<std::string> readLine(std::size_t maxLength = 0, Cut cut = Cut::Bytes);
-  // Up to maxLength bytes of the current line, without reading past them: the line end is
+  // Up to maxLength bytes (characters, read as UTF-8) of the current line, without reading
+  // past them: the line end is
   // taken too when it comes next (lineEnded is then true, as at the end of the file), so a
   // line of any length, even one that never ends, can be read piece by piece.
   std::optional<std::string> readLinePiece(std::size_t maxLength, bool& lineEnded);
@@ -49,6 +62,11 @@ class TextFile {
   int fill();  // next byte or -1
   int peek();  // the byte fill would give, left in place
   bool refill();
+  // The next character as its code page 437 byte (the next byte when not read as UTF-8).
+  int takeCharacter();
+  void skipByteOrderMark();
+  // Auto: reads the text through once to decide; the position is 0 again afterwards.
+  bool holdsUtf8Text();
 
   platform::Dos& dos_;
   TextFileOptions options_;
@@ -59,6 +77,7 @@ class TextFile {
   std::size_t bufferAt_ = 0;
   std::int64_t bufferStart_ = 0;  // the file position of buffer_[0]
   bool atEnd_ = false;            // a read gave nothing: the end (or a read error)
+  bool utf8_ = false;
 };
 
 }  // namespace console

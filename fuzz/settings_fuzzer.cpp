@@ -12,9 +12,10 @@
 namespace {
 
 const char* const kNames[] = {
-    "VELLICOR_DRIVES",     "VELLICOR_HOME",    "VELLICOR_LPT1", "VELLICOR_LPT1_CHARSET",
-    "VELLICOR_SOUND",      "VELLICOR_VIDTYPE", "COMSPEC",       "VELLICOR_SCRIPT",
-    "VELLICOR_SCRIPT_OUT", "VELLICOR_CLOCK",   "HOME",          "XDG_DATA_HOME"};
+    "VELLICOR_DRIVES",        "VELLICOR_HOME",         "VELLICOR_LPT1", "VELLICOR_LPT1_CHARSET",
+    "VELLICOR_SOUND",         "VELLICOR_VIDTYPE",      "COMSPEC",       "VELLICOR_SCRIPT",
+    "VELLICOR_SCRIPT_OUT",    "VELLICOR_CLOCK",        "HOME",          "XDG_DATA_HOME",
+    "VELLICOR_KEYBOARD_HOST", "VELLICOR_TEXT_CHARSET", "DISPLAY",       "WAYLAND_DISPLAY"};
 constexpr std::size_t kCount = sizeof kNames / sizeof kNames[0];
 
 }  // namespace

@@ -157,10 +157,11 @@ void SHOWFILE(console::Console& con, const std::string& fileName, int topRow, in
   platform::Machine& machine = con.machine();
   machine.video().scrollUp(topRow - 1, 0, bottomRow - 1, kColumns - 1, 0, kViewerAttr);
 
-  auto file = std::make_unique<console::TextFile>(machine.dos(), fileName);
+  const console::TextFileOptions options{.charset = machine.settings().textCharset};
+  auto file = std::make_unique<console::TextFile>(machine.dos(), fileName, options);
   if (!file->ok()) {
     if (auto hostForm = hostPathForm(machine.dos().drives(), fileName)) {
-      file = std::make_unique<console::TextFile>(machine.dos(), *hostForm);
+      file = std::make_unique<console::TextFile>(machine.dos(), *hostForm, options);
     }
   }
   if (!file->ok()) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/commands/suite_programs.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -133,6 +134,7 @@ bool CommandInterpreter::has(std::string_view name) const {
 DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
   const ParsedCommandLine parsed = parseCommandLine(line);
   lastExitCode_ = 0;
+  lastRanChild_ = false;
   if (!parsed.ok) {
     ScreenOutput screen(machine);
     screen.write("Syntax error\r\n");
@@ -144,12 +146,33 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
   if (!output) return output.error();
   CommandOutput& out = *output.value();
   const auto found = commands_.find(lowerCase(parsed.name));
-  if (found == commands_.end()) {
-    out.write("Bad command or file name\r\n");
+  if (found != commands_.end()) {
+    lastExitCode_ = found->second(machine, CommandCall{parsed.name, parsed.arguments, out});
+    return DosError::None;
+  }
+  if (const auto program = findSuiteProgram(machine.dos(), parsed.name)) {
+    ChildProgram child{*program, splitArguments(parsed.arguments), ""};
+    if (!parsed.redirectPath.empty()) {
+      // The redirection has made (or emptied) the file; the child appends to it on the host.
+      const auto host = isNulDevice(parsed.redirectPath)
+                            ? DosResult<std::string>(std::string("/dev/null"))
+                            : machine.dos().existingHostPath(parsed.redirectPath);
+      if (!host) return host.error();
+      child.outputHostPath = host.value();
+    }
+    output.value().reset();  // the DOS handle closed before the child writes
+    const int code = machine.frontEnd().runChild(machine, child);
+    if (code >= 0) {
+      lastExitCode_ = code;
+      lastRanChild_ = true;
+      return DosError::None;
+    }
+    ScreenOutput(machine).write("Bad command or file name\r\n");  // could not be started
     lastExitCode_ = 1;
     return DosError::None;
   }
-  lastExitCode_ = found->second(machine, CommandCall{parsed.name, parsed.arguments, out});
+  out.write("Bad command or file name\r\n");
+  lastExitCode_ = 1;
   return DosError::None;
 }
 

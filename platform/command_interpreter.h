@@ -57,10 +57,13 @@ class CommandInterpreter {
   // cannot be opened); the command's exit code is lastExitCode().
   DosError run(Machine& machine, const std::string& line);
   int lastExitCode() const { return lastExitCode_; }
+  // True when the last line ran a program of the suite as a child (or, headless, would have).
+  bool lastRanChild() const { return lastRanChild_; }
 
  private:
   std::map<std::string, InternalCommand> commands_;  // lower-case names
   int lastExitCode_ = 0;
+  bool lastRanChild_ = false;
 };
 
 // The internal commands every stand-in PC has (commands/builtin_commands.cpp).

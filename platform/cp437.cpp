@@ -1,6 +1,9 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -40,10 +43,41 @@ constexpr std::array<char16_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x0020,  // F8
 };
 
+// Look-alikes that fonts and keyboards give for some of the table's characters.
+constexpr std::pair<char32_t, std::uint8_t> kLookAlikes[] = {
+    {0x00A0, 0xFF},  // no-break space
+    {0x03B2, 0xE1},  // beta: the sharp s served as both
+    {0x2126, 0xEA},  // ohm sign: omega
+    {0x03BC, 0xE6},  // Greek mu: micro
+    {0x2211, 0xE4},  // n-ary sum: capital sigma
+    {0x2208, 0xEE},  // element of: epsilon
+    {0x2205, 0xED},  // empty set: phi
+};
+
+// Code point to byte, sorted by code point, for everything beyond ASCII.
+std::vector<std::pair<char32_t, std::uint8_t>> makeReverseTable() {
+  std::vector<std::pair<char32_t, std::uint8_t>> table(std::begin(kLookAlikes),
+                                                       std::end(kLookAlikes));
+  for (int byte = 1; byte < 0xFF; ++byte) {
+    if (kGlyphs[byte] >= 0x80) table.emplace_back(kGlyphs[byte], static_cast<std::uint8_t>(byte));
+  }
+  std::sort(table.begin(), table.end());
+  return table;
+}
+
 }  // namespace
 
 char32_t cp437Glyph(std::uint8_t byte) {
   return kGlyphs[byte];
+}
+
+std::optional<std::uint8_t> cp437Byte(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
+  static const std::vector<std::pair<char32_t, std::uint8_t>> table = makeReverseTable();
+  const auto found =
+      std::lower_bound(table.begin(), table.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
+  if (found == table.end() || found->first != codePoint) return std::nullopt;
+  return found->second;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {

@@ -1,12 +1,14 @@
 #pragma once
 // The DOS of the stand-in PC: drives mapped to host folders, current drive and directory,
 // DOS paths resolved to host paths (case-insensitive per component, an exact match first),
-// file handles, directory search, attributes and directories.
+// file handles, directory search, attributes and directories. Drives mapped to disk images
+// are read from the image's FAT file system (image_drives.h), read-only.
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,9 @@ struct DiskSpace {
 };
 
 class KernelMounts;  // the host's mounts of kernel file systems (dos_kernel_mounts.h)
+class ImageDrives;   // the DOS on image drives (image_drives.h)
+struct ImagePath;
+class FatFile;
 
 class Dos {
  public:
@@ -112,9 +117,12 @@ class Dos {
   DosResult<std::uint8_t> getAttributes(const std::string& dosPath);
   DosError setAttributes(const std::string& dosPath, std::uint8_t attributes);
   DosResult<DiskSpace> diskFree(int drive);
+  // The volume label of an image drive (nullopt: none, a folder drive, or no valid format).
+  std::optional<std::string> volumeLabel(int drive);
 
   // --- paths ---
-  // The host path of a DOS path ("C:\DOCS\README.TXT", "readme.md", "..\X", "D:NAME").
+  // The host path of a DOS path ("C:\DOCS\README.TXT", "readme.md", "..\X", "D:NAME"); a
+  // path on an image drive has none (InvalidFunction).
   // Each existing component is found without regard to case (an exact match first); a
   // last component that does not exist is kept as written, for creating it.
   DosResult<std::string> hostPath(const std::string& dosPath) const;
@@ -163,11 +171,16 @@ class Dos {
   // walk names folders as the host holds them, so this is tried first).
   DosResult<std::string> literalHostPath(const std::string& dosPath, int* drive) const;
   Search* liveSearch(std::uint32_t id);
+  // The drive and parts of a path on an image drive; nullopt for every other path. The
+  // calls of an image drive go to images_ (dos_images.cpp).
+  std::optional<ImagePath> imagePathOf(const std::string& dosPath) const;
 
   DriveMap drives_;
   int currentDrive_ = 2;
   std::array<std::vector<std::string>, 26> currentDirs_;  // host-cased components
   std::map<int, int> handles_;                            // DOS handle -> host descriptor
+  std::unique_ptr<ImageDrives> images_;
+  std::map<int, std::unique_ptr<FatFile>> imageFiles_;  // DOS handle -> file of an image
   std::map<std::uint32_t, std::unique_ptr<Search>> searches_;
   std::uint32_t nextSearchId_ = 1;
   std::uint64_t searchClock_ = 0;                     // orders searches by their last use

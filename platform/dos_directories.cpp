@@ -27,6 +27,7 @@ bool statFollowing(const std::string& host, struct stat& info) {
 }  // namespace
 
 DosResult<std::uint8_t> Dos::getAttributes(const std::string& dosPath) {
+  if (auto image = imagePathOf(dosPath)) return images_->attributes(*image);
   auto resolved = resolve(dosPath);
   if (!resolved) return resolved.error();
   if (resolved->lastMissing) return DosError::FileNotFound;
@@ -39,6 +40,8 @@ DosResult<std::uint8_t> Dos::getAttributes(const std::string& dosPath) {
 // so asking to change either is refused, while A, which the host does not keep, is
 // accepted and ignored.
 DosError Dos::setAttributes(const std::string& dosPath, std::uint8_t attributes) {
+  if (auto image = imagePathOf(dosPath))
+    return images_->refuseChange(*image, DosError::FileNotFound);
   auto resolved = resolve(dosPath);
   if (!resolved) return resolved.error();
   if (resolved->lastMissing) return DosError::FileNotFound;
@@ -58,6 +61,7 @@ DosError Dos::setAttributes(const std::string& dosPath, std::uint8_t attributes)
 
 DosError Dos::makeDirectory(const std::string& dosPath) {
   if (dosPath.empty()) return DosError::PathNotFound;
+  if (auto image = imagePathOf(dosPath)) return images_->refuseChange(*image, DosError::None);
   auto resolved = resolve(dosPath);
   if (!resolved) return resolved.error();
   if (!resolved->lastMissing || resolved->components.empty()) return DosError::AccessDenied;
@@ -67,6 +71,8 @@ DosError Dos::makeDirectory(const std::string& dosPath) {
 
 DosError Dos::removeDirectory(const std::string& dosPath) {
   if (dosPath.empty()) return DosError::PathNotFound;
+  if (auto image = imagePathOf(dosPath))
+    return images_->refuseChange(*image, DosError::PathNotFound);
   auto resolved = resolve(dosPath);
   if (!resolved) return resolved.error();
   struct stat info;
@@ -86,6 +92,8 @@ DosError Dos::removeDirectory(const std::string& dosPath) {
 
 DosError Dos::deleteFile(const std::string& dosPath) {
   if (dosPath.empty()) return DosError::FileNotFound;
+  if (auto image = imagePathOf(dosPath))
+    return images_->refuseChange(*image, DosError::FileNotFound);
   auto resolved = resolve(dosPath);
   if (!resolved) return resolved.error();
   struct stat info;
@@ -106,6 +114,7 @@ DosError Dos::deleteFile(const std::string& dosPath) {
 // larger disks were reported at that size, as DOS did for them.
 DosResult<DiskSpace> Dos::diskFree(int drive) {
   if (!drives_.mapped(drive)) return DosError::InvalidDrive;
+  if (drives_.isImage(drive)) return images_->diskFree(drive);
   struct statvfs info;
   if (statvfs(drives_.root(drive).c_str(), &info) != 0) return DosError::DriveNotReady;
   const std::uint64_t total = static_cast<std::uint64_t>(info.f_blocks) * info.f_frsize;

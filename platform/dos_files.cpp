@@ -47,9 +47,10 @@ DosError dosErrorOfErrno(int error) {
 
 namespace {
 
-int freeHandle(const std::map<int, int>& handles) {
+int freeHandle(const std::map<int, int>& handles,
+               const std::map<int, std::unique_ptr<FatFile>>& imageFiles) {
   for (int h = 5; h < 5 + Dos::kMaxOpenFiles; ++h) {
-    if (!handles.count(h)) return h;
+    if (!handles.count(h) && !imageFiles.count(h)) return h;
   }
   return -1;
 }
@@ -57,9 +58,17 @@ int freeHandle(const std::map<int, int>& handles) {
 }  // namespace
 
 DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
+  if (auto image = imagePathOf(dosPath)) {
+    auto file = images_->open(*image, mode);
+    if (!file) return file.error();
+    const int handle = freeHandle(handles_, imageFiles_);
+    if (handle < 0) return DosError::TooManyOpenFiles;
+    imageFiles_[handle] = std::make_unique<FatFile>(std::move(*file));
+    return handle;
+  }
   auto host = existingHostPath(dosPath);
   if (!host) return host.error();
-  const int handle = freeHandle(handles_);
+  const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
   const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
   const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK);
@@ -77,9 +86,10 @@ DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
 }
 
 DosResult<int> Dos::create(const std::string& dosPath) {
+  if (auto image = imagePathOf(dosPath)) return images_->refuseChange(*image, DosError::None);
   auto host = hostPath(dosPath);
   if (!host) return host.error();
-  const int handle = freeHandle(handles_);
+  const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
   const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return dosErrorOfErrno(errno);
@@ -88,6 +98,8 @@ DosResult<int> Dos::create(const std::string& dosPath) {
 }
 
 DosResult<std::size_t> Dos::read(int handle, void* buffer, std::size_t count) {
+  if (auto image = imageFiles_.find(handle); image != imageFiles_.end())
+    return image->second->read(buffer, count);
   auto it = handles_.find(handle);
   if (it == handles_.end()) return DosError::InvalidHandle;
   for (;;) {
@@ -100,6 +112,7 @@ DosResult<std::size_t> Dos::read(int handle, void* buffer, std::size_t count) {
 }
 
 DosResult<std::size_t> Dos::write(int handle, const void* buffer, std::size_t count) {
+  if (imageFiles_.count(handle)) return DosError::AccessDenied;  // opened for reading only
   auto it = handles_.find(handle);
   if (it == handles_.end()) return DosError::InvalidHandle;
   std::size_t done = 0;
@@ -117,6 +130,8 @@ DosResult<std::size_t> Dos::write(int handle, const void* buffer, std::size_t co
 }
 
 DosResult<std::int64_t> Dos::seek(int handle, std::int64_t offset, SeekOrigin origin) {
+  if (auto image = imageFiles_.find(handle); image != imageFiles_.end())
+    return image->second->seek(offset, origin);
   auto it = handles_.find(handle);
   if (it == handles_.end()) return DosError::InvalidHandle;
   const int whence = origin == SeekOrigin::Start     ? SEEK_SET
@@ -128,6 +143,7 @@ DosResult<std::int64_t> Dos::seek(int handle, std::int64_t offset, SeekOrigin or
 }
 
 DosError Dos::close(int handle) {
+  if (imageFiles_.erase(handle)) return DosError::None;
   auto it = handles_.find(handle);
   if (it == handles_.end()) return DosError::InvalidHandle;
   ::close(it->second);

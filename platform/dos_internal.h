@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/image_drives.h"
 
 namespace platform {
 
@@ -38,6 +39,10 @@ struct Dos::Search {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t lastUse = 0;
+  // A search on an image drive has no host folder (dir is null): its entries are listed at
+  // the start.
+  std::vector<FindData> listed;
+  std::size_t nextListed = 0;
 };
 
 // The parts of a DOS path between "\" or "/" separators.

@@ -40,7 +40,8 @@ std::optional<std::string> findComponent(FolderNameCache& names, const std::stri
   return names.findIgnoringCase(hostDir, name);
 }
 
-Dos::Dos(DriveMap drives) : drives_(std::move(drives)) {
+Dos::Dos(DriveMap drives)
+    : drives_(std::move(drives)), images_(std::make_unique<ImageDrives>(drives_)) {
   for (int d = 0; d < 26; ++d) {
     if (drives_.mapped(d)) {
       currentDrive_ = d;
@@ -86,6 +87,7 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& dosPath) const {
     rest = rest.substr(2);
   }
   if (!drives_.mapped(result.drive)) return DosError::InvalidDrive;
+  if (drives_.isImage(result.drive)) return DosError::InvalidFunction;  // no host path
   const bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
   if (!absolute) result.components = currentDirs_[result.drive];
   for (const std::string& part : splitDosPath(rest)) {
@@ -129,12 +131,18 @@ DosResult<std::string> Dos::existingHostPath(const std::string& dosPath) const {
 }
 
 bool Dos::exists(const std::string& dosPath) const {
+  if (auto image = imagePathOf(dosPath)) return images_->attributes(*image).ok();
   auto host = existingHostPath(dosPath);
   struct stat info;
   return host && stat(host->c_str(), &info) == 0;
 }
 
 DosError Dos::changeDirectory(const std::string& dosPath) {
+  if (auto image = imagePathOf(dosPath)) {
+    auto folder = images_->folder(*image);
+    if (folder) currentDirs_[image->drive] = *folder;
+    return folder.error();
+  }
   auto resolved = resolve(dosPath);
   if (!resolved)
     return resolved.error() == DosError::InvalidDrive ? DosError::PathNotFound : resolved.error();

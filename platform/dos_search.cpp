@@ -134,27 +134,33 @@ DosError Dos::findFirst(const std::string& pattern, std::uint8_t mask, FindData&
   if (last.empty()) return DosError::FileNotFound;
   auto search = std::make_unique<Search>();
   DosError error = DosError::None;
-  search->dir = openFolder(
-      *literal,
-      [&]() -> DosResult<std::string> {
-        auto resolved = resolve(folder);
-        if (!resolved) return resolved.error();
-        if (resolved->lastMissing) return DosError::PathNotFound;
-        return resolved->host;
-      },
-      search->hostDir, error);
-  if (!search->dir) return error;
-  struct stat info;
-  if (fstat(dirfd(search->dir), &info) == 0) {
-    search->device = info.st_dev;
-    search->inode = info.st_ino;
+  if (auto image = imagePathOf(folder)) {
+    auto listed = images_->find(*image, last, mask);
+    if (!listed) return listed.error();
+    search->listed = std::move(*listed);
+  } else {
+    search->dir = openFolder(
+        *literal,
+        [&]() -> DosResult<std::string> {
+          auto resolved = resolve(folder);
+          if (!resolved) return resolved.error();
+          if (resolved->lastMissing) return DosError::PathNotFound;
+          return resolved->host;
+        },
+        search->hostDir, error);
+    if (!search->dir) return error;
+    struct stat info;
+    if (fstat(dirfd(search->dir), &info) == 0) {
+      search->device = info.st_dev;
+      search->inode = info.st_ino;
+    }
+    if (!kernelMounts_) kernelMounts_ = readKernelMounts();
+    search->pattern = last;
+    search->mask = mask;
+    search->detail = detail;
+    search->driveRoot = search->hostDir == drives_.root(drive);
+    search->holdsKernelMounts = kernelMounts_->holdsMountPoint(search->hostDir);
   }
-  if (!kernelMounts_) kernelMounts_ = readKernelMounts();
-  search->pattern = last;
-  search->mask = mask;
-  search->detail = detail;
-  search->driveRoot = search->hostDir == drives_.root(drive);
-  search->holdsKernelMounts = kernelMounts_->holdsMountPoint(search->hostDir);
   const std::uint32_t id = nextSearchId_++;
   if (nextSearchId_ == 0) nextSearchId_ = 1;
   searches_[id] = std::move(search);
@@ -203,6 +209,15 @@ DosError Dos::findNext(FindData& found) {
   const std::uint32_t id = found.searchId;
   Search* search = liveSearch(id);
   if (!search) return DosError::NoMoreFiles;
+  if (!search->dir) {
+    if (search->nextListed < search->listed.size()) {
+      found = search->listed[search->nextListed++];
+      found.searchId = id;
+      return DosError::None;
+    }
+    searches_.erase(id);
+    return DosError::NoMoreFiles;
+  }
   const int folder = dirfd(search->dir);
   while (dirent* entry = readdir(search->dir)) {
     const std::string name = entry->d_name;
@@ -245,6 +260,7 @@ DosError Dos::findNext(FindData& found) {
 DosError Dos::findDetails(FindData& found) {
   Search* search = liveSearch(found.searchId);
   if (!search) return DosError::NoMoreFiles;
+  if (!search->dir) return DosError::None;  // an image's entries are whole from the start
   if (!statEntry(dirfd(search->dir), found.name, found)) return dosErrorOfErrno(errno);
   return DosError::None;
 }

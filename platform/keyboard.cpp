@@ -21,9 +21,25 @@ std::optional<KeyStroke> Keyboard::takeKey() {
   return key;
 }
 
-void Keyboard::setTypematic(int delay, int rate) {
-  typematicDelay_ = delay & 3;
-  typematicRate_ = rate & 31;
+int typematicDelayMs(int delay) {
+  return 250 * (delay + 1);
+}
+
+double typematicCharsPerSecond(int rate) {
+  // The BIOS's rate table, in characters a second.
+  static constexpr double kRates[kMaxTypematicRate + 1] = {
+      30.0, 26.7, 24.0, 21.8, 20.0, 18.5, 17.1, 16.0, 15.0, 13.3, 12.0, 10.9, 10.0, 9.2, 8.6, 8.0,
+      7.5,  6.7,  6.0,  5.5,  5.0,  4.6,  4.3,  4.0,  3.7,  3.3,  3.0,  2.7,  2.5,  2.3, 2.1, 2.0};
+  return kRates[rate & kMaxTypematicRate];
+}
+
+bool Keyboard::setTypematic(int delay, int rate) {
+  if (delay < 0 || delay > kMaxTypematicDelay || rate < 0 || rate > kMaxTypematicRate) {
+    return false;
+  }
+  typematicDelay_ = delay;
+  typematicRate_ = rate;
+  return true;
 }
 
 bool Keyboard::pushKey(KeyStroke key) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "platform/scancodes.h"
 
@@ -20,9 +21,27 @@ inline constexpr std::uint8_t kNumLockOn = 0x20;
 inline constexpr std::uint8_t kCapsLockOn = 0x40;
 inline constexpr std::uint8_t kInsertOn = 0x80;
 
+// The three lock states a keyboard's lights show.
+inline constexpr std::uint8_t kLockBits = kScrollLockOn | kNumLockOn | kCapsLockOn;
+
 // Bits of the second flag byte (0040:0018).
 inline constexpr std::uint8_t kLeftCtrlHeld = 0x01;
 inline constexpr std::uint8_t kLeftAltHeld = 0x02;
+
+// The typematic service's values: delay 0-3 and rate 0-31.
+inline constexpr int kMaxTypematicDelay = 3;
+inline constexpr int kMaxTypematicRate = 31;
+// The delay before a held key repeats: 250, 500, 750 or 1000 ms.
+int typematicDelayMs(int delay);
+// Characters a second of a rate, from 30.0 (rate 0) down to 2.0 (rate 31), to one decimal.
+double typematicCharsPerSecond(int rate);
+
+// The national layout that `keyb` set: a keyboard code ("us", "gr") and a code page.
+struct KeyboardLayout {
+  std::string code = "us";
+  int codePage = 437;
+  friend bool operator==(const KeyboardLayout&, const KeyboardLayout&) = default;
+};
 
 class Keyboard {
  public:
@@ -32,6 +51,11 @@ class Keyboard {
   // Reading the first flag byte is what lets a pending Alt+letter go on (see pressAltCombo).
   std::uint8_t flags();
   void setFlags(std::uint8_t flags) { flags_ = flags; }
+  // The Caps, Num and Scroll Lock bits, read without the side effect of flags().
+  std::uint8_t lockStates() const { return flags_ & kLockBits; }
+  void setLockStates(std::uint8_t locks) {
+    flags_ = static_cast<std::uint8_t>((flags_ & ~kLockBits) | (locks & kLockBits));
+  }
   std::uint8_t flags2() const { return flags2_; }
   void setFlags2(std::uint8_t flags) { flags2_ = flags; }
 
@@ -41,10 +65,16 @@ class Keyboard {
   // Empties the type-ahead buffer (the head pointer set to the tail).
   void discardTypeAhead() { buffer_.clear(); }
 
-  // Typematic delay (0-3, quarter seconds minus one) and rate (0-31) as last set.
-  void setTypematic(int delay, int rate);
+  // The typematic service (INT 16h, AX = 0305h): delay 0-3 (quarter seconds minus one) and
+  // rate 0-31. A call with either value out of range is ignored, as the BIOS ignores it;
+  // the answer tells whether the values were taken.
+  bool setTypematic(int delay, int rate);
   int typematicDelay() const { return typematicDelay_; }
   int typematicRate() const { return typematicRate_; }
+
+  // The layout as `keyb` last set it (US, code page 437 until then).
+  const KeyboardLayout& layout() const { return layout_; }
+  void setLayout(KeyboardLayout layout) { layout_ = std::move(layout); }
 
   // --- the front-end's side ---
   // Puts a key in the buffer; with Caps Lock on, letters change case as the BIOS did.
@@ -73,6 +103,7 @@ class Keyboard {
   std::uint8_t heldByUser_ = 0;  // modifiers held with hold/release, kept over Alt taps
   int typematicDelay_ = 1;
   int typematicRate_ = 11;
+  KeyboardLayout layout_;
   Stage stage_ = Stage::None;
   bool flagsSeen_ = false;
   std::optional<KeyStroke> pendingPlain_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/commands/suite_programs.h"
+
 namespace platform {
 
 Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings)
@@ -13,13 +15,37 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       dos_(settings.drives),
       printer_(settings.lpt1, settings.lpt1Charset) {
   video_.setAdapter(settings.adapter);
+  if (settings.keyboardHost == KeyboardHostMode::Auto) {
+    useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));
+  }
   if (!settings.workingDirectory.empty()) dos_.setCurrentFromHost(settings.workingDirectory);
 }
 
 void Machine::waitUntil(std::optional<Micros> deadline, WaitKind kind) {
+  syncHostLocks();
   // A pending Alt combination moves on at every wait, before the front-end is asked.
   if (keyboard_.advancePending() && kind == WaitKind::Input) return;
   frontEnd_.wait(*this, deadline, kind);
+}
+
+void Machine::useKeyboardHost(KeyboardHost host) {
+  keyboardHost_ = std::move(host);
+  // The host's lock states are the keyboard's from now on.
+  if (const auto locks = keyboardHost_.readLocks()) keyboard_.setLockStates(*locks);
+  hostLocks_ = keyboard_.lockStates();
+}
+
+void Machine::syncHostLocks() {
+  if (keyboardHost_.kind() != HostKeyboardKind::Console) return;
+  const std::uint8_t locks = keyboard_.lockStates();
+  if (locks == hostLocks_) return;
+  keyboardHost_.writeLocks(locks);
+  hostLocks_ = locks;
+}
+
+void Machine::setTypematicRate(std::uint8_t delay, std::uint8_t rate) {
+  frontEnd_.recordTypematic(delay, rate);
+  if (keyboard_.setTypematic(delay, rate)) keyboardHost_.setTypematic(delay, rate);
 }
 
 void Machine::waitForInput() {
@@ -45,6 +71,7 @@ void Machine::waitForInputOrTick() {
 void Machine::pause(Micros duration) {
   if (duration <= 0) return;
   const Micros deadline = clock_.monotonic() + duration;
+  syncHostLocks();
   keyboard_.advancePending();
   while (clock_.monotonic() < deadline) frontEnd_.wait(*this, deadline, WaitKind::Pause);
 }
@@ -66,7 +93,7 @@ void Machine::exit(int code) {
   throw ProgramEnd{code, ""};
 }
 
-DosError Machine::handOver(const std::string& dosPath) {
+DosError Machine::handOver(const std::string& dosPath, const std::string& commandTail) {
   // The loader's search: the name with ".EXE", then the bare name (host programs have none).
   // A folder of that name is no program; one that the front-end cannot start leaves the
   // next name to try.
@@ -75,7 +102,7 @@ DosError Machine::handOver(const std::string& dosPath) {
     const auto host = dos_.existingHostPath(candidate);
     const auto attributes = dos_.getAttributes(candidate);
     if (!host || !attributes || (*attributes & kAttrDirectory)) continue;
-    frontEnd_.handOver(*this, dosPath, *host);
+    frontEnd_.handOver(*this, dosPath, *host, splitArguments(commandTail));
     error = DosError::AccessDenied;  // the front-end could not start it
   }
   return error;

@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "platform/front_end.h"
 #include "platform/keyboard.h"
+#include "platform/keyboard_host.h"
 #include "platform/mouse.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
@@ -40,6 +41,17 @@ class Machine {
   StdStreams& streams() { return streams_; }
   const Settings& settings() const { return settings_; }
   FrontEnd& frontEnd() { return frontEnd_; }
+  // The host's keyboard, which the stand-in keyboard's settings also reach
+  // (VELLICOR_KEYBOARD_HOST).
+  KeyboardHost& keyboardHost() { return keyboardHost_; }
+  // Takes this host keyboard; its lock states (on a console) become the flag byte's.
+  void useKeyboardHost(KeyboardHost host);
+
+  // --- keyboard services ---
+  // INT 16h, AX = 0305h: the typematic delay (BH, 0-3) and rate (BL, 0-31). Every call is
+  // told to the front-end; one with a byte out of range changes nothing, here or on the
+  // host.
+  void setTypematicRate(std::uint8_t delay, std::uint8_t rate);
 
   // --- waiting: every wait of every program comes here; nothing spins ---
   // Until input arrives (a key in the buffer, a mouse change, a modifier change).
@@ -65,24 +77,36 @@ class Machine {
   // --- process ---
   // Ends the program with this exit code: unwinds to the launcher.
   [[noreturn]] void exit(int code);
-  // Loads the program at dosPath in place of this one: the loader adds ".EXE" (on the host
-  // it also takes the bare name), found without regard to case. Returns only on failure,
-  // with FileNotFound when there is no such program.
-  DosError handOver(const std::string& dosPath);
+  // Loads the program at dosPath in place of this one, with this command tail (its words
+  // become the program's arguments): the loader adds ".EXE" (on the host it also takes the
+  // bare name), found without regard to case. Returns only on failure, with FileNotFound
+  // when there is no such program.
+  DosError handOver(const std::string& dosPath, const std::string& commandTail = "");
   // Runs a command line through the command interpreter (our own, whatever COMSPEC
   // names; never a host shell). A headless run records the line in its transcript too.
   // The command's exit code is commands().lastExitCode().
   DosError runCommand(const std::string& commandLine);
   CommandInterpreter& commands() { return commands_; }
+  // After a suite program that the interpreter ran as a child: its last screen stays, with
+  // prompt after it, until this program's screen next changes. False when there is no
+  // such screen (headless): the program shows the prompt itself.
+  bool keepChildScreen(const std::string& prompt) {
+    return frontEnd_.keepChildScreen(*this, prompt);
+  }
 
  private:
   void waitUntil(std::optional<Micros> deadline, WaitKind kind);
+  // The lock states of the flag byte given to the host's keyboard when they changed, as the
+  // BIOS brings the keyboard's lights into line at its next keyboard service.
+  void syncHostLocks();
 
   FrontEnd& frontEnd_;
   StdStreams& streams_;
   Settings settings_;
   Video video_;
   Keyboard keyboard_;
+  KeyboardHost keyboardHost_;
+  std::uint8_t hostLocks_ = 0;  // the lock bits the host's keyboard has
   MouseDriver mouse_;
   Clock clock_;
   Dos dos_;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/installed_programs.h"
+
 namespace platform {
 namespace {
 
@@ -169,6 +171,18 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
       return {std::nullopt, "VELLICOR_LPT1_CHARSET: \"" + *charset + "\" is not utf-8 or cp437"};
     }
   }
+  if (auto charset = env("VELLICOR_TEXT_CHARSET")) {
+    if (*charset == "auto" || charset->empty()) {
+      s.textCharset = TextCharset::Auto;
+    } else if (*charset == "utf-8") {
+      s.textCharset = TextCharset::Utf8;
+    } else if (*charset == "cp437") {
+      s.textCharset = TextCharset::Cp437;
+    } else {
+      return {std::nullopt,
+              "VELLICOR_TEXT_CHARSET: \"" + *charset + "\" is not auto, utf-8 or cp437"};
+    }
+  }
   if (auto sound = env("VELLICOR_SOUND")) {
     if (*sound == "off") {
       s.sound = false;
@@ -189,6 +203,19 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   if (s.script && s.script->empty()) s.script.reset();
   s.scriptOut = env("VELLICOR_SCRIPT_OUT");
   if (s.scriptOut && s.scriptOut->empty()) s.scriptOut.reset();
+  s.keyboardHost = s.script ? KeyboardHostMode::Off : KeyboardHostMode::Auto;
+  if (auto host = env("VELLICOR_KEYBOARD_HOST"); host && !host->empty()) {
+    if (*host == "auto") {
+      s.keyboardHost = KeyboardHostMode::Auto;
+    } else if (*host == "off") {
+      s.keyboardHost = KeyboardHostMode::Off;
+    } else {
+      return {std::nullopt, "VELLICOR_KEYBOARD_HOST: \"" + *host + "\" is not auto or off"};
+    }
+  }
+  const auto display = env("DISPLAY");
+  const auto wayland = env("WAYLAND_DISPLAY");
+  s.x11Session = display && !display->empty() && !(wayland && !wayland->empty());
   if (auto clock = env("VELLICOR_CLOCK"); clock && !clock->empty()) {
     s.clockStart = parseClock(*clock);
     if (!s.clockStart) {
@@ -220,6 +247,7 @@ std::string prepareDriveC(const Settings& settings) {
   std::ofstream config(driveC + "/vq9.cfg", std::ios::binary);
   config << "C\r\n";
   if (!config) return "cannot write " + driveC + "/vq9.cfg";
+  linkInstalledPrograms(runningProgramPath(), driveC + "/vqhome");
   return "";
 }
 

@@ -37,7 +37,8 @@ class FakeFrontEnd : public platform::FrontEnd {
             platform::WaitKind kind) override;
   void tone(int frequency, int ticks) override { tones.emplace_back(frequency, ticks); }
   // Does nothing, like a front-end that cannot start the program: the machine goes on.
-  void handOver(platform::Machine&, const std::string&, const std::string&) override {}
+  void handOver(platform::Machine&, const std::string&, const std::string&,
+                const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
 
   // --- input, carried out one event per wait for input ---

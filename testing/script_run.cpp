@@ -36,6 +36,9 @@ ScriptRun runScript(const ProgramMain& program, const std::string& commandTail,
                     const std::string& script, const ScriptOptions& options) {
   std::map<std::string, std::string> environment = options.environment;
   environment["VELLICOR_CLOCK"] = options.clock;
+  // A headless run, as VELLICOR_SCRIPT makes one: the defaults of such a run hold (the host
+  // keyboard left alone).
+  environment.emplace("VELLICOR_SCRIPT", "-");
   std::optional<TempFolder> temporaryHome;
   if (!environment.count("VELLICOR_HOME")) {
     temporaryHome.emplace("vellicor-run");

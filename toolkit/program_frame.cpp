@@ -86,18 +86,20 @@ void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const Pulldown
   PULLDOWN(machine, menus, args, menuNumber, menuNumber, itemNumber);
 }
 
-void RUNPROGRAM(console::Console& con, std::string_view pathText) {
+void RUNPROGRAM(console::Console& con, std::string_view pathText, std::string_view commandTail) {
   MOUSEOFF(con.machine());
   con.color(console::kYellow, console::kBlue);
   con.cls();
-  runFromInstallation(con, pathText);
+  runFromInstallation(con, pathText, commandTail);
 }
 
-void runFromInstallation(console::Console& con, std::string_view pathText) {
+void runFromInstallation(console::Console& con, std::string_view pathText,
+                         std::string_view commandTail) {
   const std::string drive = installationDrive(con);
   // An empty drive line names no program at all.
   if (drive.empty()) con.fatalError(platform::DosError::FileNotFound);
-  const platform::DosError error = con.machine().handOver(drive + std::string(pathText));
+  const platform::DosError error =
+      con.machine().handOver(drive + std::string(pathText), std::string(commandTail));
   con.fatalError(error == platform::DosError::None ? platform::DosError::FileNotFound : error);
 }
 

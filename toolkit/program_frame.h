@@ -46,13 +46,16 @@ void runMenuEngine(platform::Machine& machine, MenuArrays& menus, const Pulldown
                    int& menuNumber, int& itemNumber);
 
 // Hands the machine over to the sibling program at the installation drive + pathText
-// (":\vqhome\vq910"). Never returns: a missing, empty or unreadable configuration file or a
-// missing program ends with the fatal error report on a screen cleared in 14 on 1.
-[[noreturn]] void RUNPROGRAM(console::Console& con, std::string_view pathText);
+// (":\vqhome\vq910"), with this command tail (vq910 passes on its options). Never returns:
+// a missing, empty or unreadable configuration file or a missing program ends with the
+// fatal error report on a screen cleared in 14 on 1.
+[[noreturn]] void RUNPROGRAM(console::Console& con, std::string_view pathText,
+                             std::string_view commandTail = "");
 
 // The hand-over alone, without hiding the mouse cursor or clearing the screen first: the
 // drive line of c:\vq9.cfg + pathText run in place of this program (vq9av leaves this way).
-[[noreturn]] void runFromInstallation(console::Console& con, std::string_view pathText);
+[[noreturn]] void runFromInstallation(console::Console& con, std::string_view pathText,
+                                      std::string_view commandTail = "");
 
 // "Exit To DOS": the mouse cursor hidden, colours 7 on 0, the screen cleared, the end.
 [[noreturn]] void endToDos(console::Console& con);

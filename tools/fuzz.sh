@@ -34,6 +34,7 @@ name=$1
 seconds=${2:-300}
 jobs=${3:-1}
 executable=$(field "$name" 2)
+maxLength=$(field "$name" 4)
 if [ -z "$executable" ]; then
   echo "fuzz.sh: no target \"$name\" (tools/fuzz.sh --list)" >&2
   exit 2
@@ -53,9 +54,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 log=$build/fuzz-$name.log
 status=0
-(cd "$scratch" && TMPDIR=$scratch UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+(cd "$scratch" && TMPDIR=$scratch MTOOLS_SKIP_CHECK=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ASAN_OPTIONS=detect_leaks=1 "$build/$executable" -max_total_time="$seconds" \
-  -jobs="$jobs" -workers="$jobs" -max_len=16384 -timeout=5 -print_final_stats=1 \
+  -jobs="$jobs" -workers="$jobs" -max_len="${maxLength:-16384}" -timeout=5 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$corpus" > "$log" 2>&1) || status=$?
 [ "$jobs" -gt 1 ] && cat "$scratch"/fuzz-*.log >> "$log" 2>/dev/null
 runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{ s += $2 } END { print s + 0 }')

@@ -1,7 +1,8 @@
 # Runs one end-to-end script test: cmake -DCONFIG=<file> -P script-test.cmake. The config
 # (written by vellicor_script_test) sets PROGRAM, ARGS, SCRIPT, EXPECTED, CLOCK, FILES,
-# TEST_ENV and WORK. The program runs under its script with a fresh home in WORK; its
-# transcript must equal EXPECTED byte for byte, and its exit code must match the transcript.
+# OUTPUT, TEST_ENV and WORK. The program runs under its script with a fresh home in WORK; its
+# transcript must equal EXPECTED byte for byte, its standard output OUTPUT (when given), and
+# its exit code must match the transcript.
 # VELLICOR_UPDATE_EXPECTED=1 in the environment writes the transcript to EXPECTED instead.
 cmake_minimum_required(VERSION 3.20)
 include(${CONFIG})
@@ -14,6 +15,7 @@ function(expand text out)
   string(REPLACE "@HOME@" "${home}" text "${text}")
   string(REPLACE "@DRIVE_C@" "${driveC}" text "${text}")
   string(REPLACE "@WORK@" "${WORK}" text "${text}")
+  string(REPLACE "@EMPTY@" "" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -44,18 +46,20 @@ foreach(item IN LISTS TEST_ENV)
   string(REPLACE "@SEMI@" ";" value "${value}")
   set(ENV{${name}} "${value}")
 endforeach()
-set(args)
+# Each argument as a bracket argument of its own, so that an empty one ('') is passed too
+# (an expanded list would drop it).
+set(command "[==[${PROGRAM}]==]")
 foreach(arg IN LISTS ARGS)
   expand("${arg}" arg)
-  list(APPEND args "${arg}")
+  string(APPEND command " [==[${arg}]==]")
 endforeach()
 
-execute_process(COMMAND ${PROGRAM} ${args}
-  WORKING_DIRECTORY ${driveC}
+cmake_language(EVAL CODE "execute_process(COMMAND ${command}
+  WORKING_DIRECTORY [==[${driveC}]==]
   INPUT_FILE /dev/null
   OUTPUT_VARIABLE programOut ERROR_VARIABLE programErr
   RESULT_VARIABLE code
-  TIMEOUT 60)
+  TIMEOUT 60)")
 if(NOT EXISTS ${transcript})
   message(FATAL_ERROR "no transcript (exit ${code})\n${programOut}${programErr}")
 endif()
@@ -63,6 +67,10 @@ endif()
 if("$ENV{VELLICOR_UPDATE_EXPECTED}" STREQUAL "1")
   file(COPY_FILE ${transcript} ${EXPECTED})
   message(STATUS "updated ${EXPECTED}")
+  if(OUTPUT)
+    file(WRITE ${OUTPUT} "${programOut}")
+    message(STATUS "updated ${OUTPUT}")
+  endif()
   return()
 endif()
 if(NOT EXISTS ${EXPECTED})
@@ -77,6 +85,16 @@ if(differ)
   execute_process(COMMAND diff -u --label expected --label transcript ${EXPECTED} ${transcript})
   message(FATAL_ERROR "the transcript differs from ${EXPECTED} (diff above; "
                       "VELLICOR_UPDATE_EXPECTED=1 ctest -R <test> takes the new one)")
+endif()
+
+if(OUTPUT)
+  if(NOT EXISTS ${OUTPUT})
+    message(FATAL_ERROR "${OUTPUT} does not exist; make it with VELLICOR_UPDATE_EXPECTED=1")
+  endif()
+  file(READ ${OUTPUT} expectedOut)
+  if(NOT programOut STREQUAL expectedOut)
+    message(FATAL_ERROR "the standard output differs from ${OUTPUT}:\n${programOut}")
+  endif()
 endif()
 
 # The last line names the exit: a number, or the word of a script's own end.

@@ -6,9 +6,20 @@
 
 namespace vq9av {
 
-void programMain(platform::Machine& machine, const std::string&) {
+namespace {
+
+std::string firstWord(const std::string& tail) {
+  const std::size_t start = tail.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  return tail.substr(start, tail.find(' ', start) - start);
+}
+
+}  // namespace
+
+void programMain(platform::Machine& machine, const std::string& commandTail) {
   console::Console con(machine);
   Archives archives(machine.dos());
+  if (const std::string name = firstWord(commandTail); !name.empty()) con.typeAhead(name);
   runViewer(con, archives);
 }
 

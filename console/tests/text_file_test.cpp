@@ -10,6 +10,9 @@
 
 namespace {
 
+// Longer than the chunks in which a file is judged, with the é across two of them.
+constexpr int kLongLine = (64 << 10) - 1;
+
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,18 +73,21 @@ TEST_F(TextFileTest, MaxLengthCutsALineAndSkipsItsRest) {
 
 TEST_F(TextFileTest, MaxLengthInCharactersCountsUtf8SequencesOnce) {
   using console::TextFile;
+  // Bytes as they are (as the printer gets them), their line lengths counted in characters.
+  const console::TextFileOptions bytes{.charset = platform::TextCharset::Cp437};
   std::string accented;
   for (int i = 0; i < 5; ++i) accented += "\xc3\xa9";  // é, two bytes each
-  EXPECT_EQ(linesOf(accented + "\nx", 3, TextFile::Cut::Characters),
+  EXPECT_EQ(linesOf(accented + "\nx", 3, TextFile::Cut::Characters, bytes),
             (Lines{{accented.substr(0, 6), 11}, {"x", 12}}));
   // Bytes outside UTF-8 are one character each; a four-byte character is one.
-  EXPECT_EQ(linesOf("\xb3\xc4\xda\xf0\x9f\x98\x80z\n", 4, TextFile::Cut::Characters),
+  EXPECT_EQ(linesOf("\xb3\xc4\xda\xf0\x9f\x98\x80z\n", 4, TextFile::Cut::Characters, bytes),
             (Lines{{"\xb3\xc4\xda\xf0\x9f\x98\x80", 9}}));
   EXPECT_EQ(linesOf("ab\xe2\x94\x80"
                     "cd\n",
-                    3, TextFile::Cut::Characters),
+                    3, TextFile::Cut::Characters, bytes),
             (Lines{{"ab\xe2\x94\x80", 8}}));
-  EXPECT_EQ(linesOf(accented + "\n", 3), (Lines{{accented.substr(0, 3), 11}}));  // bytes
+  EXPECT_EQ(linesOf(accented + "\n", 3, TextFile::Cut::Bytes, bytes),
+            (Lines{{accented.substr(0, 3), 11}}));  // bytes
   const std::string huge(1 << 20, 'y');
   EXPECT_EQ(linesOf(huge + "\r\nend", 126, TextFile::Cut::Characters),
             (Lines{{std::string(126, 'y'), (1 << 20) + 2}, {"end", (1 << 20) + 5}}));
@@ -141,6 +147,80 @@ TEST_F(TextFileTest, PositionsStayExactAcrossTheBufferAndSeekBack) {
   file.seek(static_cast<std::int64_t>(bytes.size()));
   EXPECT_TRUE(file.eof());
   EXPECT_EQ(file.readLine(), std::nullopt);
+}
+
+// Each file is read as UTF-8 when it is valid UTF-8 with a character beyond ASCII, each
+// character its code page 437 byte or "?"; otherwise its bytes are the cells.
+TEST_F(TextFileTest, Utf8FilesBecomeCodePage437Characters) {
+  using platform::TextCharset;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TextCharset charset;
+    bool utf8;
+    Lines lines;
+  };
+  std::string longAscii(kLongLine, 'a');
+  const TextCharset automatic = TextCharset::Auto;
+  // clang-format off
+  const Case cases[] = {
+      {"ascii", "plain\tline\n", automatic, false, {{"plain\tline", 11}}},
+      {"accents", "caf\u00e9\n\u00fcber \u00a35\n", automatic, true,
+       {{"caf\x82", 6}, {"\x81" "ber \x9c" "5", 16}}},
+      {"boxes and blocks", "\u250c\u2500\u2510\u2551\u2588\u2591\n", automatic, true,
+       {{"\xda\xc4\xbf\xba\xdb\xb0", 19}}},
+      {"greek and maths", "\u03b1\u03b2\u03a3\u00b1\u2264\u221a", automatic, true,
+       {{"\xe0\xe1\xe4\xf1\xf3\xfb", 14}}},
+      {"no glyph", "\u20ac 5 \u4e2d\U0001f600!\n", automatic, true, {{"? 5 ?" "?!", 15}}},
+      {"code page 437 bytes", "\xda\xc4\xbf caf\x82\n", automatic, false,
+       {{"\xda\xc4\xbf caf\x82", 9}}},
+      {"utf-8 only at first", "caf\u00e9\nold \x82\n", automatic, false,
+       {{"caf\xc3\xa9", 6}, {"old \x82", 12}}},
+      {"overlong form", "\xc0\xaf \u00e9", automatic, false, {{"\xc0\xaf \xc3\xa9", 5}}},
+      {"line ends", "\u00e9\r\n\u00fc\r\u00df\n\n", automatic, true,
+       {{"\x82", 4}, {"\x81", 7}, {"\xe1", 10}, {"", 11}}},
+      {"pictures of control bytes", "\u25d9\u266a\u2192x\n", automatic, true,
+       {{"\x0a\x0d\x1a" "x", 11}}},
+      {"byte order mark", "\xef\xbb\xbfhi\nthere", automatic, true, {{"hi", 6}, {"there", 11}}},
+      {"a character across the scan's chunks", longAscii + "\u00e9\n", automatic, true,
+       {{longAscii + "\x82", kLongLine + 3}}},
+      {"forced utf-8", "\xda\xc4 \u00e9\n", TextCharset::Utf8, true, {{"?? \x82", 6}}},
+      {"forced utf-8, ascii", "abc", TextCharset::Utf8, true, {{"abc", 3}}},
+      {"forced cp437", "caf\u00e9\n", TextCharset::Cp437, false, {{"caf\xc3\xa9", 6}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(linesOf(c.bytes, 0, console::TextFile::Cut::Bytes, {.charset = c.charset}), c.lines);
+    console::TextFile file(*dos_, "C:\\T.TXT", {.charset = c.charset});
+    EXPECT_EQ(file.readsUtf8(), c.utf8);
+  }
+}
+
+TEST_F(TextFileTest, Utf8LinesAndPiecesCountCharacters) {
+  std::string accented;
+  for (int i = 0; i < 100; ++i) accented += "\u00e9";
+  const Lines cut = linesOf(accented + "\nx\n", 3, console::TextFile::Cut::Bytes);
+  EXPECT_EQ(cut, (Lines{{"\x82\x82\x82", 201}, {"x", 203}}));
+  write("p.txt", accented + "\n\u2500");
+  console::TextFile file(*dos_, "C:\\P.TXT");
+  bool lineEnded = true;
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), std::string(80, '\x82'));
+  EXPECT_FALSE(lineEnded);
+  EXPECT_EQ(file.position(), 160);
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), std::string(20, '\x82'));
+  EXPECT_TRUE(lineEnded);
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), "\xc4");
+  file.seek(160);  // a piece read again from where it started
+  EXPECT_EQ(file.readLinePiece(80, lineEnded), std::string(20, '\x82'));
+  file.seek(1);  // into the middle of a character: one without a glyph, then on
+  EXPECT_EQ(file.readLinePiece(2, lineEnded), "?\x82");
+}
+
+TEST_F(TextFileTest, CtrlZEndsTheTextThatIsJudged) {
+  const console::TextFileOptions dosText{.ctrlZEnds = true};
+  EXPECT_EQ(linesOf("\u00e9\x1a\xff\xfe", 0, {}, dosText), (Lines{{"\x82", 2}}));
+  EXPECT_EQ(linesOf("\u00e9\x1a\xff\xfe"), (Lines{{"\xc3\xa9\x1a\xff\xfe", 5}}));
 }
 
 TEST_F(TextFileTest, AMissingFileIsNotOk) {

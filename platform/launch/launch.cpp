@@ -3,11 +3,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cstdio>
 #include <memory>
 
 #include "platform/host_time.h"
+#include "platform/launch/program_info.h"
 #include "platform/script/script_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
 
@@ -27,7 +29,8 @@ class ConsoleFrontEnd : public FrontEnd {
     nanosleep(&pause, nullptr);
   }
   void tone(int, int) override {}
-  void handOver(Machine&, const std::string&, const std::string&) override {}
+  void handOver(Machine&, const std::string&, const std::string&,
+                const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
 
  private:
@@ -39,14 +42,19 @@ std::string workingDirectory() {
   return getcwd(path, sizeof path) ? std::string(path) : std::string("/");
 }
 
+// A message of the launcher, named after the program as the shell ran it.
+void complain(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+}
+
 std::optional<Settings> settingsOrComplain() {
   SettingsOrError read = readSettings(processEnvironment(), workingDirectory());
   if (!read.settings) {
-    std::fprintf(stderr, "vellicor: %s\n", read.error.c_str());
+    complain(read.error);
     return std::nullopt;
   }
   if (std::string error = prepareDriveC(*read.settings); !error.empty()) {
-    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    complain(error);
     return std::nullopt;
   }
   return read.settings;
@@ -71,6 +79,7 @@ std::string commandTailOf(int argc, char** argv) {
 }
 
 int runFullScreen(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
@@ -78,13 +87,14 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
                                            ? script::makeScriptFrontEnd(*settings, error)
                                            : terminal::makeTerminalFrontEnd(*settings, error);
   if (!frontEnd) {
-    std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+    complain(error);
     return 2;
   }
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
 int runConsole(int argc, char** argv, const ProgramMain& program) {
+  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   ConsoleFrontEnd frontEnd;

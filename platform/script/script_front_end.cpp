@@ -49,15 +49,23 @@ class ScriptFrontEnd : public FrontEnd {
   void tone(int frequency, int ticks) override {
     write("tone " + std::to_string(frequency) + " " + std::to_string(ticks) + "\n");
   }
-  void handOver(Machine&, const std::string& dosPath, const std::string&) override {
+  void handOver(Machine&, const std::string& dosPath, const std::string&,
+                const std::vector<std::string>& arguments) override {
     stopOnScriptError();
-    write("handover " + printable(dosPath) + "\n");
+    std::string line = "handover " + printable(dosPath);
+    for (const std::string& argument : arguments) line += " " + printable(argument);
+    write(line + "\n");
     throw ProgramEnd{0, ""};  // headless: the replacement is not run
   }
   bool recordCommand(const std::string& commandLine) override {
     write("command " + printable(commandLine) + "\n");
     return true;
   }
+  void recordTypematic(int delay, int rate) override {
+    write("typematic " + std::to_string(delay) + " " + std::to_string(rate) + "\n");
+  }
+  // Headless: the command line is in the transcript already; the child is not started.
+  int runChild(Machine&, const ChildProgram&) override { return 0; }
   void programEnded(int code, const std::string& reason) override {
     if (!error_.empty()) write(error_ + "\n");
     write("exit " + (reason.empty() ? std::to_string(code) : reason) + "\n");

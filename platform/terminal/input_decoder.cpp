@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t kEscChar = 0x1B;
 constexpr char32_t kCtrlC = 0x03;
+constexpr char32_t kCtrlZ = 0x1A;  // the terminal's suspend key, not a key for the program
 
 // Characters whose BIOS key is not the one keyOfChar gives for them.
 struct CharKey {
@@ -71,6 +72,8 @@ std::string InputEvent::describe() const {
       break;
     case Kind::Interrupt:
       return "interrupt";
+    case Kind::Suspend:
+      return "suspend";
   }
   return text;
 }
@@ -136,6 +139,10 @@ void InputDecoder::afterEsc(InputToken token, std::vector<InputEvent>& out) {
 void InputDecoder::character(char32_t ch, std::vector<InputEvent>& out) {
   if (ch == kCtrlC) {
     out.push_back({InputEvent::Kind::Interrupt, {}, std::nullopt, {}});
+    return;
+  }
+  if (ch == kCtrlZ) {
+    out.push_back({InputEvent::Kind::Suspend, {}, std::nullopt, {}});
     return;
   }
   if (auto key = keyOfCharacter(ch)) out.push_back(InputEvent::ofKey(*key));

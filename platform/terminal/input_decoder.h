@@ -42,7 +42,7 @@ struct MouseReport {
 };
 
 struct InputEvent {
-  enum class Kind { Key, AltCombo, AltTap, Mouse, Interrupt };
+  enum class Kind { Key, AltCombo, AltTap, Mouse, Interrupt, Suspend };
   Kind kind = Kind::Key;
   KeyStroke key;                     // Key; AltCombo: the plain key
   std::optional<KeyStroke> withAlt;  // AltCombo: the BIOS Alt+key, if there is one

@@ -11,6 +11,7 @@
 
 #include "platform/host_time.h"
 #include "platform/machine.h"
+#include "platform/terminal/child_process.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/screen_writer.h"
@@ -18,6 +19,7 @@
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminfo_controls.h"
+#include "platform/terminal/viewport.h"
 
 namespace platform::terminal {
 namespace {
@@ -25,8 +27,9 @@ namespace {
 constexpr int kInterruptExitCode = 130;  // as a shell reports a program ended by Ctrl+C
 
 // What delivering an event did: nothing the program must see first, something it must see
-// before more input (a button change, Alt held), or nothing because the buffer was full.
-enum class Delivery { Taken, TakeNoMore, Full };
+// before more input (a button change, Alt held), nothing because the buffer was full, or
+// nothing for the program at all (Ctrl+Z).
+enum class Delivery { Taken, TakeNoMore, Full, Ignored };
 
 class TerminalFrontEnd : public FrontEnd {
  public:
@@ -38,11 +41,18 @@ class TerminalFrontEnd : public FrontEnd {
   TimeSource& timeSource() override { return time_; }
   void wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) override;
   void tone(int, int) override { session_->ring(); }
-  void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath) override;
+  void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath,
+                const std::vector<std::string>& arguments) override;
+  int runChild(Machine& machine, const ChildProgram& child) override;
+  bool keepChildScreen(Machine& machine, const std::string& prompt) override;
   void programEnded(int code, const std::string& reason) override;
 
  private:
   void actOnSignals();
+  // Ctrl+Z or SIGTSTP: the terminal given back, the process stopped; once continued, the
+  // terminal taken again and everything drawn afresh.
+  void suspend();
+  void redrawWhole();
   void present(Machine& machine);
   // Gives the devices what the terminal has sent, as far as they take it; true if anything.
   bool readInput(Machine& machine, WaitKind kind);
@@ -61,6 +71,9 @@ class TerminalFrontEnd : public FrontEnd {
   int shownPointer_ = -2;
   bool screenValid_ = false;
   int noticeShown_ = 0;  // the size the too-small notice was written for, 0 none
+  int windowTop_ = 0;    // the screen row on the terminal's top row (a terminal too short)
+  // A child has had the terminal: the next drawing enters the alternate screen again first.
+  bool afterChild_ = false;
 };
 
 void TerminalFrontEnd::wait(Machine& machine, std::optional<Micros> deadline, WaitKind kind) {
@@ -86,11 +99,20 @@ void TerminalFrontEnd::actOnSignals() {
   }
   if (noted(signals, SIGTSTP)) session_->suspend();
   if (noted(signals, SIGWINCH) || noted(signals, SIGTSTP) || noted(signals, SIGCONT)) {
-    session_->resize();
-    writer_.invalidate();
-    screenValid_ = false;
-    noticeShown_ = 0;
+    redrawWhole();
   }
+}
+
+void TerminalFrontEnd::suspend() {
+  session_->suspend();
+  redrawWhole();
+}
+
+void TerminalFrontEnd::redrawWhole() {
+  session_->resize();
+  writer_.invalidate();
+  screenValid_ = false;
+  noticeShown_ = 0;
 }
 
 void TerminalFrontEnd::present(Machine& machine) {
@@ -99,7 +121,7 @@ void TerminalFrontEnd::present(Machine& machine) {
   const int pointer = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
   if (screenValid_ && video.generation() == shownGeneration_ && pointer == shownPointer_) return;
   const int height = session_->height(), width = session_->width();
-  if (height < video.rows() || width < Video::kColumns) {
+  if (width < Video::kColumns) {
     // Once per size: a ticking clock behind it must not make the notice flicker.
     const int notice = (video.rows() * 1000 + height) * 1000 + width;
     if (notice != noticeShown_)
@@ -107,9 +129,19 @@ void TerminalFrontEnd::present(Machine& machine) {
     noticeShown_ = notice;
   } else {
     noticeShown_ = 0;
-    const CursorState cursor{video.cursorVisible() && video.cursorRow() < video.rows(),
-                             video.cursorRow(), video.cursorCol(), video.cursorShape()};
-    session_->write(writer_.update(composeFrame(video, mouse), cursor, height, width));
+    if (afterChild_) session_->write(terminfoString("smcup"));
+    afterChild_ = false;
+    const bool cursorShows = video.cursorVisible() && video.cursorRow() < video.rows();
+    const int top = windowTop(windowTop_, video.rows(), height,
+                              cursorShows ? std::optional<int>(video.cursorRow()) : std::nullopt);
+    if (top != windowTop_) writer_.invalidate();  // the window moved: drawn whole
+    windowTop_ = top;
+    const CursorState cursor{cursorShows, video.cursorRow() - top, video.cursorCol(),
+                             video.cursorShape()};
+    const Frame frame = composeFrame(video, mouse);
+    const bool whole = height >= video.rows();
+    session_->write(
+        writer_.update(whole ? frame : windowOf(frame, top, height), cursor, height, width));
   }
   shownGeneration_ = video.generation();
   shownPointer_ = pointer;
@@ -127,6 +159,7 @@ bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
         return delivered;
       }
       backlog_.pop_front();
+      if (result == Delivery::Ignored) continue;
       delivered = true;
       if (result == Delivery::TakeNoMore && kind == WaitKind::Input) return true;
     }
@@ -157,7 +190,7 @@ Delivery TerminalFrontEnd::deliver(Machine& machine, const InputEvent& event) {
       keyboard.pressAltCombo(std::nullopt, std::nullopt);
       return Delivery::TakeNoMore;
     case InputEvent::Kind::Mouse: {
-      const int row = std::clamp(event.mouse.row, 0, machine.video().rows() - 1);
+      const int row = std::clamp(event.mouse.row + windowTop_, 0, machine.video().rows() - 1);
       const int col = std::clamp(event.mouse.col, 0, Video::kColumns - 1);
       machine.mouse().update(row, col, event.mouse.buttons);
       return event.mouse.buttonsChanged ? Delivery::TakeNoMore : Delivery::Taken;
@@ -165,6 +198,10 @@ Delivery TerminalFrontEnd::deliver(Machine& machine, const InputEvent& event) {
     case InputEvent::Kind::Interrupt:
       backlog_.clear();
       throw ProgramEnd{kInterruptExitCode, ""};
+    case InputEvent::Kind::Suspend:
+      suspend();
+      present(machine);
+      return Delivery::Ignored;
   }
   return Delivery::Taken;
 }
@@ -185,15 +222,51 @@ void TerminalFrontEnd::block(std::optional<Micros> deadline, bool watchTerminal)
   }
 }
 
-void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath) {
+void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath,
+                                const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(hostPath.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   present(machine);
   session_->releaseForExec();
-  char* argv[] = {const_cast<char*>(hostPath.c_str()), nullptr};
-  execv(hostPath.c_str(), argv);
+  execv(hostPath.c_str(), argv.data());
   // Still here: the program could not be started, and this one goes on.
   session_->retakeAfterExec();
   writer_.invalidate();
   screenValid_ = false;
+}
+
+int TerminalFrontEnd::runChild(Machine& machine, const ChildProgram& child) {
+  present(machine);
+  // The child writes from the machine's cursor on, shown or not.
+  const Video& video = machine.video();
+  session_->write(terminfoControls().moveTo(std::min(video.cursorRow(), session_->height() - 1),
+                                            video.cursorCol()));
+  session_->releaseForExec();
+  const int code = runChildOnTerminal(child);
+  session_->retakeAfterExec();
+  session_->resize();
+  // Signals meant for the child (a stop, a resize) are over; an ending one still ends us.
+  if (noted(takeNotedSignals(), SIGTERM)) {
+    endingSignal_ = SIGTERM;
+    throw ProgramEnd{128 + SIGTERM, ""};
+  }
+  writer_.invalidate();
+  screenValid_ = false;
+  noticeShown_ = 0;
+  afterChild_ = true;
+  return code;
+}
+
+bool TerminalFrontEnd::keepChildScreen(Machine& machine, const std::string& prompt) {
+  if (!afterChild_) return false;
+  session_->write("\r\n" + prompt);
+  // Shown as it is: nothing is drawn until the program's screen changes.
+  shownGeneration_ = machine.video().generation();
+  const MouseDriver& mouse = machine.mouse();
+  shownPointer_ = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
+  screenValid_ = true;
+  return true;
 }
 
 void TerminalFrontEnd::programEnded(int, const std::string&) {

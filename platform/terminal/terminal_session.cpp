@@ -40,13 +40,19 @@ void restoreAtExit() {
   if (openSession) openSession->restore();
 }
 
-// Whether terminfo knows TERM. Asked before newterm, which keeps memory it cannot give
-// back when it fails; setupterm's failure keeps none, and its entry is freed again.
-bool terminalTypeKnown() {
-  int result = 0;
-  if (setupterm(nullptr, 1, &result) != OK) return false;
+// A full screen needs the cursor moved anywhere and the screen cleared: a printing terminal
+// or TERM=dumb has neither, and would get the cells as a stream of text. Looked up before
+// curses starts, which would otherwise take such a terminal without a word.
+bool canDrawScreens() {
+  int status = 0;
+  if (setupterm(nullptr, 1, &status) != OK) return false;
+  auto has = [](const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+  };
+  const bool usable = has("cup") && has("clear");
   del_curterm(cur_term);
-  return true;
+  return usable;
 }
 
 ColourDepth probeColourDepth() {
@@ -76,7 +82,7 @@ bool TerminalSession::start(std::string& error) {
   chooseLocale();
   // Before curses: it puts its own handlers only where it finds the default.
   if (!installSignalHandlers(1, error)) return false;
-  if (!terminalTypeKnown() || newterm(nullptr, stdout, stdin) == nullptr) {
+  if (!canDrawScreens() || newterm(nullptr, stdout, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
     removeSignalHandlers();
@@ -97,16 +103,23 @@ bool TerminalSession::start(std::string& error) {
 
   modesOn_ = kMouseOn;
   // Curses never learns of the colours and cursor we set, so its end would not undo them.
+  // The default colours (op) besides the attributes (sgr0), so that whatever comes next,
+  // a hand-over's program too, does not start in the last cell's colours.
   const std::string modesReset = std::string(kMouseOff) + terminfoString("Se") +
-                                 terminfoString("sgr0") + terminfoString("cnorm");
+                                 terminfoString("sgr0") + terminfoString("op") +
+                                 terminfoString("cnorm");
   // Leaving the alternate screen, tmux fits it to the size the normal screen had when it was
   // entered: rows wider than that wrap and scroll into the shell's scrollback. An empty
-  // screen leaves nothing. Without an alternate screen, the last screen stays as it was.
+  // screen leaves nothing. A terminal without an alternate screen (the Linux console) is
+  // cleared in the default colours too, so the last screen is not left behind the prompt;
+  // after curses has ended, which moves the cursor to the bottom row, so the prompt comes at
+  // the top as after `clear`.
   const std::string rmcup = terminfoString("rmcup");
-  const std::string emptyAlternate = rmcup.empty() ? "" : terminfoString("clear");
-  modesOff_ = modesReset + emptyAlternate;
+  const std::string emptyScreen = terminfoString("clear");
+  modesOff_ = modesReset + (rmcup.empty() ? "" : emptyScreen);
+  clearAfterEnd_ = rmcup.empty() ? terminfoString("sgr0") + terminfoString("op") + emptyScreen : "";
   execReset_ = modesReset + terminfoString("rmkx");  // a hand-over keeps the screen
-  setEmergencyBytes(execReset_ + emptyAlternate + rmcup);
+  setEmergencyBytes(execReset_ + emptyScreen + rmcup);
   write(modesOn_);
   holdStandardError();
   open_ = true;
@@ -146,6 +159,7 @@ void TerminalSession::restore() {
   doupdate();                   // what curses still holds goes out before our modes end
   write(modesOff_);
   endwin();
+  write(clearAfterEnd_);
   releaseStandardError();
   tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
   removeSignalHandlers();
@@ -171,6 +185,7 @@ void TerminalSession::suspend() {
   claimRestore();
   write(modesOff_);
   endwin();
+  write(clearAfterEnd_);
   releaseStandardError();
   stopProcess();
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)

@@ -43,9 +43,10 @@ class TerminalSession {
   bool start(std::string& error);
 
   ColourDepth depth_ = ColourDepth::None;
-  std::string modesOn_;    // mouse reporting
-  std::string modesOff_;   // mouse reporting off, cursor shape reset, the alternate screen empty
-  std::string execReset_;  // modes off, the screen kept, nothing the next program inherits
+  std::string modesOn_;        // mouse reporting
+  std::string modesOff_;       // mouse reporting off, cursor shape and colours reset, screen empty
+  std::string execReset_;      // modes off, the screen kept, nothing the next program inherits
+  std::string clearAfterEnd_;  // without an alternate screen: cleared once curses has ended
   bool open_ = false;
 };
 

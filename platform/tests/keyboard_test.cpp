@@ -135,13 +135,39 @@ TEST(KeyboardBuffer, PeekLeavesTheKeyAndDiscardEmptiesTheBuffer) {
   EXPECT_EQ(keyboard.takeKey(), keyOfChar('c'));
 }
 
-TEST(KeyboardTypematic, KeepsOnlyTheBitsTheBiosTakes) {
+TEST(KeyboardTypematic, TakesValuesInRangeAndIgnoresACallWithEitherOutside) {
   Keyboard keyboard;
   EXPECT_EQ(keyboard.typematicDelay(), 1);
   EXPECT_EQ(keyboard.typematicRate(), 11);
-  keyboard.setTypematic(5, 40);
-  EXPECT_EQ(keyboard.typematicDelay(), 1);
-  EXPECT_EQ(keyboard.typematicRate(), 8);
+  EXPECT_TRUE(keyboard.setTypematic(3, 31));
+  EXPECT_TRUE(keyboard.setTypematic(2, 12));
+  struct Case {
+    int delay, rate;
+  };
+  for (const Case c : {Case{4, 12}, Case{2, 32}, Case{255, 0}, Case{0, 255}, Case{-1, 0}}) {
+    EXPECT_FALSE(keyboard.setTypematic(c.delay, c.rate)) << c.delay << "," << c.rate;
+  }
+  EXPECT_EQ(keyboard.typematicDelay(), 2);
+  EXPECT_EQ(keyboard.typematicRate(), 12);
+}
+
+TEST(KeyboardTypematic, TheDelaysAndTheRateTable) {
+  EXPECT_EQ(typematicDelayMs(0), 250);
+  EXPECT_EQ(typematicDelayMs(3), 1000);
+  EXPECT_DOUBLE_EQ(typematicCharsPerSecond(0), 30.0);
+  EXPECT_DOUBLE_EQ(typematicCharsPerSecond(12), 10.0);
+  EXPECT_DOUBLE_EQ(typematicCharsPerSecond(31), 2.0);
+  for (int rate = 1; rate <= kMaxTypematicRate; ++rate) {
+    EXPECT_LT(typematicCharsPerSecond(rate), typematicCharsPerSecond(rate - 1)) << rate;
+  }
+}
+
+TEST(KeyboardLocks, LockStatesAreTheThreeLockBitsAlone) {
+  Keyboard keyboard;
+  keyboard.setFlags(kInsertOn | kAltHeld | kNumLockOn);
+  EXPECT_EQ(keyboard.lockStates(), kNumLockOn);
+  keyboard.setLockStates(kCapsLockOn | kScrollLockOn | kInsertOn);
+  EXPECT_EQ(keyboard.flags(), kInsertOn | kAltHeld | kCapsLockOn | kScrollLockOn);
 }
 
 }  // namespace

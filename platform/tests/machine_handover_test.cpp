@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 // program, returns.
 class NotingFrontEnd : public vellicor_testing::FakeFrontEnd {
  public:
-  void handOver(platform::Machine&, const std::string& dosPath,
-                const std::string& hostPath) override {
+  void handOver(platform::Machine&, const std::string& dosPath, const std::string& hostPath,
+                const std::vector<std::string>&) override {
     tried.push_back(dosPath + " -> " + fs::path(hostPath).filename().string());
   }
   std::vector<std::string> tried;

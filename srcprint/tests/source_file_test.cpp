@@ -44,6 +44,11 @@ TEST(SourceFile, BinaryBytesAreKept) {
   EXPECT_EQ(linesOf(bytes + "\n"), Lines{bytes});
 }
 
+TEST(SourceFile, Utf8TextKeepsItsBytesForThePrinter) {
+  const std::string utf8 = "caf\xc3\xa9 \xe2\x94\x80\xe2\x82\xac";  // café, a line, the euro
+  EXPECT_EQ(linesOf(utf8 + "\n"), Lines{utf8});
+}
+
 TEST(SourceFile, LongLinesAreCutTo126Characters) {
   EXPECT_EQ(linesOf(std::string(200, 'x') + "\nnext"), (Lines{std::string(126, 'x'), "next"}));
   std::string accented;

@@ -81,6 +81,23 @@ TEST(DosDrives, DriveOkTriesADriveAndMakesTheFormerOneCurrentAgain) {
   EXPECT_EQ(drive, "C:");
 }
 
+TEST(DosDrives, DriveOkAnswersOneForAnImageDriveMadeOrNot) {
+  vellicor_testing::TempFolder folder("vellicor-dos-services");
+  vellicor_testing::FakeFrontEnd frontEnd;
+  vellicor_testing::FakeStreams streams;
+  platform::Settings settings;
+  settings.drives.map(2, folder.string());
+  settings.drives.mapImage(0, (folder.path() / "a.img").string());  // not made yet
+  std::ofstream(folder.path() / "b.img") << std::string(368640, '\0');
+  settings.drives.mapImage(1, (folder.path() / "b.img").string());
+  platform::Machine machine(frontEnd, streams, settings);
+  for (const char* drive : {"A", "b"}) {
+    int ok = 0;
+    toolkit::DRIVEOK(machine, drive, ok);
+    EXPECT_EQ(ok, 1) << drive;
+  }
+}
+
 TEST(DosDirectories, CurDirGivesTheDriveAndItsPath) {
   DosRig rig;
   std::string path;

@@ -83,6 +83,7 @@ TEST(InputDecoder, KeysAndEscapes) {
       {U"\x1b\r", "key 01/1B, key 1C/0D"},
       {U"<f10>", "alt-tap"},
       {U"\x03", "interrupt"},
+      {U"\x1a", "suspend"},      // Ctrl+Z stops the program as in any terminal program
       {U"\u00fc", "key 00/81"},  // ü typed: its code page 437 byte
       {U"\u4e00", ""},           // no such character on the PC
       {U"<other>", ""},          // a key code without a BIOS key

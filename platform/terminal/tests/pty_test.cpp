@@ -178,8 +178,76 @@ TEST_F(ProbeInPty, SmallTerminalShowsANoticeUntilEnlarged) {
   probe.resize(30, 100);
   ASSERT_TRUE(probe.waitFor("probe [first]", from));
   from = probe.output().size();
-  probe.type("l");  // 43 rows on a terminal of 30
+  probe.type("l");  // 43 rows on a terminal of 30: a window of them, no notice
+  ASSERT_TRUE(probe.waitFor("rows 43", from));
+  EXPECT_EQ(probe.output().find("Enlarge", from), std::string::npos);
+  from = probe.output().size();
+  probe.resize(30, 79);  // one column short is too small, whatever the rows
   ASSERT_TRUE(probe.waitFor("Enlarge it to 80 x 43", from));
+}
+
+TEST_F(ProbeInPty, CtrlZGivesTheTerminalBackAndContinuingRedrawsIt) {
+  std::size_t from = probe.output().size();
+  probe.type("\x1a");  // not stopped for real here (an orphaned process group): back at once
+  ASSERT_TRUE(probe.waitFor("probe [first]", from));
+  const std::string between = probe.output().substr(from);
+  EXPECT_NE(between.find(kMouseOff), std::string::npos);
+  EXPECT_LT(between.find(kNormalScreen), between.find("\033[?1049h"));
+  from = probe.output().size();
+  kill(probe.pid(), SIGCONT);  // as a shell's fg continues it: everything drawn again
+  ASSERT_TRUE(probe.waitFor("probe [first]", from));
+  EXPECT_GE(probe.readUntilQuiet(100).size() + probe.output().size() - from, 80u * 24);
+  probe.type("z");  // the keys still arrive, and Ctrl+Z was no key for the program
+  EXPECT_TRUE(probe.waitFor("2C7A", from));
+  EXPECT_EQ(probe.output().find("2C1A", from), std::string::npos);
+}
+
+TEST_F(ProbeInPty, HandOverResetsTheColoursAndKeepsTheScreen) {
+  probe.type("f");  // every cell in colour, the last one too
+  probe.readUntilQuiet(100);
+  const std::size_t from = probe.output().size();
+  probe.type("h");
+  ASSERT_TRUE(probe.waitFor("probe [] pid", from));
+  const std::string between = probe.output().substr(from);
+  const std::size_t modesOff = between.find(kMouseOff);
+  const std::size_t next = between.find("\033[?1049h");  // the next program takes over
+  ASSERT_NE(modesOff, std::string::npos);
+  ASSERT_NE(next, std::string::npos);
+  const std::string reset = between.substr(modesOff, next - modesOff);
+  EXPECT_NE(reset.find("\033[39;49m"), std::string::npos) << reset;    // op: default colours
+  EXPECT_NE(reset.find("\033[m"), std::string::npos) << reset;         // sgr0: no attributes
+  EXPECT_EQ(reset.find("\033[H\033[2J"), std::string::npos) << reset;  // the screen stays
+}
+
+TEST(ProbeStart, ATerminalThatCannotAddressTheCursorIsRefused) {
+  for (const char* term : {"dumb", "lpr"}) {
+    SCOPED_TRACE(term);
+    PtyProgram run{{kProbe}, probeEnvironment(term)};
+    const std::optional<int> status = run.waitExit();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 2);
+    EXPECT_NE(run.output().find(std::string("cannot use the terminal type \"") + term + "\""),
+              std::string::npos)
+        << run.output();
+    EXPECT_EQ(run.output().find('\033'), std::string::npos) << run.output();  // no scribbling
+  }
+}
+
+TEST(ProbeStart, WithoutAnAlternateScreenTheScreenIsClearedAtTheEnd) {
+  PtyProgram run{{kProbe, "first"}, probeEnvironment("linux")};
+  ASSERT_TRUE(run.waitFor("probe [first]"));
+  run.readUntilQuiet(50);
+  const std::size_t from = run.output().size();
+  run.type("q");
+  const std::optional<int> status = run.waitExit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  const std::string after = run.output().substr(from);
+  const std::size_t defaults = after.find("\033[39;49m");
+  const std::size_t clear = after.find("\033[H\033[J");
+  ASSERT_NE(defaults, std::string::npos) << after;
+  ASSERT_NE(clear, std::string::npos) << after;
+  EXPECT_LT(defaults, clear);  // cleared in the default colours
+  EXPECT_EQ(after.find("\033[4", clear), std::string::npos) << after;  // no colour after it
 }
 
 TEST(ProbeStart, UnknownTerminalTypeIsReported) {

@@ -5,6 +5,7 @@
 //     x change one cell (and its colours)
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
+//   r the cursor to the last row (with "bottom row" written there) or back to row 22
 //   w a line to standard error
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 // With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
@@ -44,6 +45,7 @@ struct Probe {
   bool altShown = false;
   int lastButtons = 0;
   int highlightRow = 2;
+  int cursorRow = 21;
 
   void note(const std::string& event) {
     log.push_back(event);
@@ -74,7 +76,7 @@ struct Probe {
         mouse.buttons(), machine.video().rows(), machine.video().cursorVisible() ? "on" : "off",
         machine.video().cursorShape() == platform::CursorShape::Block ? "block" : "underline");
     line(machine, 20, status);
-    machine.video().setCursor(21, 0);
+    machine.video().setCursor(cursorRow, 0);
   }
 
   void changeScreen() {
@@ -150,6 +152,10 @@ struct Probe {
       }
       case 'l':
         cycleMode();
+        break;
+      case 'r':
+        cursorRow = cursorRow == 21 ? video.rows() - 1 : 21;
+        text(machine, video.rows() - 1, 40, "bottom row");
         break;
       case 'b':
         machine.bell();

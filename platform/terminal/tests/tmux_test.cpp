@@ -130,6 +130,62 @@ TEST(ColoursUnderTmux, XtermPaletteEntriesOnA256ColourTerminal) {
   EXPECT_NE(colours.find("48;5;19"), std::string::npos);
 }
 
+// 80 x 24 (xterm's default size): a window of the 25 rows, the top 24 at first, following
+// the cursor to row 25; the mouse's rows are the screen's rows seen through it.
+TEST(ProbeInAShortTerminal, ShowsAWindowThatFollowsTheCursor) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(probeCommand("tmux-256color"), 80, 24);
+  ASSERT_TRUE(session.waitForRow(0, "probe [first]")) << session.screen();
+  EXPECT_EQ(session.screen().find("Enlarge"), std::string::npos);
+  EXPECT_TRUE(session.waitForRow(20, "mouse r0 c0")) << session.screen();  // screen row 21
+  session.sendKeys({"r"});  // the cursor to row 25, "bottom row" written there
+  ASSERT_TRUE(session.waitForRow(23, "bottom row")) << session.screen();
+  EXPECT_EQ(session.screen().find("probe [first]"), std::string::npos);
+  EXPECT_EQ(session.display("#{cursor_y}"), "23");
+  session.sendBytes("\033[<0;10;5M\033[<0;10;5m");  // terminal row 5 is screen row 6
+  EXPECT_TRUE(session.waitForRow(18, "M5,9,1 M5,9,0")) << session.screen();
+
+  // A key after each resize: once it shows, the probe has seen the new size (tmux's own
+  // reflow of the old screen would pass for the new one).
+  session.tmux("resize-window -x 80 -y 25");  // the whole screen again
+  session.sendKeys({"z"});
+  ASSERT_TRUE(session.waitForRow(19, "2C7A")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(0, "probe [first]")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(24, "bottom row")) << session.screen();
+  session.tmux("resize-window -x 80 -y 24");
+  session.sendKeys({"z"});
+  ASSERT_TRUE(session.waitForRow(18, "2C7A 2C7A")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(23, "bottom row")) << session.screen();
+  session.sendKeys({"r"});  // the cursor back on row 22, still in sight: the window stays
+  EXPECT_TRUE(session.waitForRow(18, "2C7A 1372")) << session.screen();
+  EXPECT_EQ(session.display("#{cursor_y}"), "20");
+  EXPECT_EQ(session.screen().find("probe [first]"), std::string::npos);
+  session.sendKeys({"q"});
+  EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
+}
+
+// Ctrl+Z in a shell with job control: the shell gets the terminal, fg gives it back.
+TEST(ProbeUnderAShell, CtrlZStopsItAndFgRedrawsIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session("env PS1='shell: ' bash --norc --noprofile -i");
+  ASSERT_TRUE(session.waitFor("shell:")) << session.screen();
+  session.sendKeys({"env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
+                        "vellicor-tmux-home " + kProbe + " first",
+                    "Enter"});
+  ASSERT_TRUE(session.waitForRow(0, "probe [first]")) << session.screen();
+  session.sendKeys({"C-z"});
+  ASSERT_TRUE(session.waitFor("Stopped")) << session.screen();
+  EXPECT_EQ(session.display("#{alternate_on}#{mouse_any_flag}"), "00");
+  session.sendKeys({"fg", "Enter"});
+  ASSERT_TRUE(session.waitForRow(0, "probe [first]")) << session.screen();
+  EXPECT_TRUE(session.waitForRow(2, cp437ToUtf8(std::string(1, '\x03')))) << session.screen();
+  session.sendKeys({"z"});
+  EXPECT_TRUE(session.waitForRow(19, "2C7A")) << session.screen();
+  session.sendKeys({"q"});
+  session.sendKeys({"echo ENDED $?", "Enter"});
+  EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
+}
+
 // A file of 200 numbered lines for peruso, and the command line that shows it.
 std::string perusoCommand() {
   const std::string file = ::testing::TempDir() + "vellicor-peruso-lines.txt";

@@ -1,0 +1,62 @@
+// filefind on a drive that is a floppy image, made by mformat and filled by mcopy.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/tests/fat_image_fixture.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kBinary = VELLICOR_BINARY_DIR "/filefind/filefind";
+
+class FileFindOnImage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access(kBinary.c_str(), X_OK) != 0) GTEST_SKIP() << "filefind is not built";
+    if (!fattest::haveMtools()) GTEST_SKIP() << "mtools is not installed";
+    setenv("VELLICOR_HOME", folder_.string().c_str(), 1);
+    setenv("VELLICOR_DRIVES", ("A=" + image_).c_str(), 1);
+  }
+  // filefind's output with its exit code.
+  std::string run(const std::string& pattern, int* code) {
+    const std::string out = folder_.string() + "/out.txt";
+    const int status =
+        std::system((kBinary + " '" + pattern + "' </dev/null >'" + out + "' 2>&1").c_str());
+    *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return fattest::contents(out);
+  }
+  vellicor_testing::TempFolder folder_{"filefind-image"};
+  std::string image_ = folder_.string() + "/a.img";
+};
+
+TEST_F(FileFindOnImage, ListsTheWholeTreeOfTheImage) {
+  ASSERT_TRUE(fattest::makeFloppy(image_, folder_.string()));
+  int code = -1;
+  const std::string text = run("A:*.*", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(text, HasSubstr("A:\\HELLO.TXT"));
+  EXPECT_THAT(text, HasSubstr("A:\\BIG.BIN"));
+  EXPECT_THAT(text, HasSubstr("A:\\EMPTY.DAT"));
+  EXPECT_THAT(text, HasSubstr("A:\\SUB\\ALONGN~1.TEX"));
+  EXPECT_THAT(text, HasSubstr("A:\\SUB\\DEEP\\DEEP.TXT"));
+  EXPECT_THAT(text, HasSubstr("06-15-95 12:34"));  // HELLO.TXT's time, as mcopy kept it
+  const std::string deep = run("A:DEEP.TXT", &code);
+  EXPECT_THAT(deep, HasSubstr("A:\\SUB\\DEEP\\DEEP.TXT"));
+  EXPECT_THAT(deep, ::testing::Not(HasSubstr("HELLO")));
+}
+
+TEST_F(FileFindOnImage, AnUnformattedImageEndsTheSearchQuietly) {
+  fattest::write(image_, std::string(163840, '\0'));
+  int code = -1;
+  const std::string text = run("A:*.*", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(text, ::testing::Not(HasSubstr("A:\\")));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Every program answers --help and --version as its only argument like a Linux command,
+// before anything else starts: on standard output, exit code 0, no screen, no drive C:.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "testing/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct Answer {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Runs the program with its standard input empty and no terminal, in a home that does not
+// exist yet.
+Answer run(const std::string& program, const std::string& arguments, const fs::path& home) {
+  const fs::path path = fs::path(VELLICOR_BINARY_DIR) / program / program;
+  const std::string command = "cd " + home.parent_path().string() + " && env -u VELLICOR_SCRIPT" +
+                              " VELLICOR_HOME=" + home.string() + " " + path.string() + " " +
+                              arguments + " </dev/null 2>/dev/null";
+  Answer answer;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return answer;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) answer.out.append(buffer, n);
+  const int status = pclose(pipe);
+  answer.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return answer;
+}
+
+class EveryProgram : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(VELLICOR_BINARY_DIR) / GetParam() / GetParam()))
+      GTEST_SKIP() << GetParam() << " is not built";
+  }
+  vellicor_testing::TempFolder folder_;
+  fs::path home() const { return folder_.path() / "home"; }
+};
+
+TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
+  const std::string name = GetParam();
+  const Answer answer = run(name, "--help", home());
+  EXPECT_EQ(answer.exitCode, 0);
+  EXPECT_THAT(answer.out, StartsWith("Usage: " + name));
+  EXPECT_THAT(answer.out, HasSubstr("Exit status:"));
+  EXPECT_THAT(answer.out, HasSubstr("VELLICOR_"));
+  EXPECT_FALSE(fs::exists(home())) << "drive C: made";
+}
+
+TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
+  const std::string name = GetParam();
+  const Answer answer = run(name, "--version", home());
+  EXPECT_EQ(answer.exitCode, 0);
+  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\n");
+  EXPECT_FALSE(fs::exists(home())) << "drive C: made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
+                         ::testing::Values("vq910", "vq9cl", "vq9kb", "vq9fm", "vq9av", "peruso",
+                                           "srcprint", "filefind"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// With another argument beside it, --help is an ordinary argument: here a file name.
+TEST(OtherArguments, KeepTheirMeaning) {
+  vellicor_testing::TempFolder folder;
+  const Answer answer = run("srcprint", "--help more", folder.path() / "home");
+  EXPECT_EQ(answer.exitCode, 1);
+  EXPECT_THAT(answer.out, HasSubstr("The file was not found."));
+}
+
+// A file named --help is still reachable, through a longer path.
+TEST(OtherArguments, AFileNamedHelpIsReachedThroughALongerPath) {
+  const fs::path peruso = fs::path(VELLICOR_BINARY_DIR) / "peruso" / "peruso";
+  if (!fs::exists(peruso)) GTEST_SKIP() << "peruso is not built";
+  vellicor_testing::TempFolder folder;
+  const fs::path driveC = folder.path() / "home" / "drive_c";
+  fs::create_directories(driveC / "vqhome");
+  std::ofstream(driveC / "vq9.cfg") << "C\r\n";
+  std::ofstream(driveC / "--help") << "the text of the file named --help\r\n";
+  const std::string command =
+      "cd " + driveC.string() + " && printf 'snap\\nend\\n' | env" +
+      " VELLICOR_SCRIPT=- VELLICOR_HOME=" + (folder.path() / "home").string() + " " +
+      peruso.string() + " '.\\--help' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  EXPECT_THAT(out, HasSubstr("the text of the file named --help"));
+  EXPECT_THAT(out, Not(HasSubstr("Usage:")));
+}
+
+}  // namespace
