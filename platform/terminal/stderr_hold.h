@@ -7,16 +7,22 @@
 
 namespace platform::terminal {
 
-// Holds standard error from now on. A hand-over's held text is taken on, so that it comes
-// out when the program handed over to gives the terminal back.
+// Holds standard error from now on. The text a hand-over passed on is held on, so that it
+// comes out (first) when this program gives the terminal back.
 void holdStandardError();
 
 // Standard error is the terminal again and the held text is written to it. Async-signal-
 // safe (the crash path calls it); later calls do nothing until the next hold.
 void releaseStandardError();
 
-// Before a hand-over (exec): the held text and the terminal's fd go on to the next program.
-// keepStandardErrorAfterFailedExec() undoes that when the exec did not happen.
+// The terminal's fd while standard error is held (-1 otherwise): a child that is given the
+// terminal writes its standard error there. Async-signal-safe (read between fork and exec).
+int heldTerminalFd();
+
+// Before a hand-over (exec): the next program gets the terminal as its standard error, and
+// the held text in a memory file (its number in VELLICOR_HELD_STDERR), which a program of
+// the suite takes on; another program leaves it unread. keepStandardErrorAfterFailedExec()
+// undoes this when the exec did not happen.
 void passStandardErrorOnExec();
 void keepStandardErrorAfterFailedExec();
 

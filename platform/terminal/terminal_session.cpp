@@ -170,11 +170,9 @@ void TerminalSession::releaseForExec() {
   claimRestore();
   write(execReset_);
   reset_shell_mode();
-  passStandardErrorOnExec();
 }
 
 void TerminalSession::retakeAfterExec() {
-  keepStandardErrorAfterFailedExec();
   reset_prog_mode();
   write(terminfoString("smkx") + modesOn_);
   setTerminalTakenOver(true);
