@@ -5,8 +5,7 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh --tests
 # Format, host headers, layers, listed sources, then the build with warnings as errors.
 tools/check-conventions.sh
-# The archive walk reads untrusted bytes: its tests also run under ASan and UBSan.
-tools/sanitize-tests.sh > build-asan.log 2>&1 || { cat build-asan.log; exit 1; }
-echo "archive walk under ASan/UBSan: $(grep -E 'tests passed' build-asan.log)"
+# The whole suite under ASan and UBSan, short random-input and fuzz runs (tools/).
+tools/hardening-pass.sh
 cd "${VELLICOR_BUILD_DIR:-build}"
 ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -27,79 +27,120 @@ constexpr std::array<KeyCaps, 47> kKeyCaps = {{
     {0x34, '.', '>'}, {0x35, '/', '?'},
 }};
 
+// A named key and the BIOS key of each of its combinations (INT 16h, the enhanced
+// keyboard's codes): plain, with Shift, with Ctrl, with Alt. The grey cursor keys give
+// character 0, as their numeric-pad twins do with Num Lock off.
 struct NamedKey {
   std::string_view name;
-  KeyStroke key;
+  KeyStroke plain, shift, ctrl, alt;
 };
 
-constexpr std::array<NamedKey, 52> kNamedKeys = {{
-    {"Enter", {scan::kEnter, 0x0D}},
-    {"Esc", {scan::kEsc, 0x1B}},
-    {"Tab", {scan::kTab, 0x09}},
-    {"Backspace", {scan::kBackspace, 0x08}},
-    {"Space", {scan::kSpace, ' '}},
-    {"Up", {scan::kUp, 0}},
-    {"Down", {scan::kDown, 0}},
-    {"Left", {scan::kLeft, 0}},
-    {"Right", {scan::kRight, 0}},
-    {"Home", {scan::kHome, 0}},
-    {"End", {scan::kEnd, 0}},
-    {"PgUp", {scan::kPgUp, 0}},
-    {"PgDn", {scan::kPgDn, 0}},
-    {"Ins", {scan::kIns, 0}},
-    {"Del", {scan::kDel, 0}},
-    {"F1", {0x3B, 0}},
-    {"F2", {0x3C, 0}},
-    {"F3", {0x3D, 0}},
-    {"F4", {0x3E, 0}},
-    {"F5", {0x3F, 0}},
-    {"F6", {0x40, 0}},
-    {"F7", {0x41, 0}},
-    {"F8", {0x42, 0}},
-    {"F9", {0x43, 0}},
-    {"F10", {0x44, 0}},
-    {"F11", {scan::kF11, 0}},
-    {"F12", {scan::kF12, 0}},
-    {"Shift+Tab", {scan::kTab, 0}},
-    {"Shift+F1", {0x54, 0}},
-    {"Shift+F10", {0x5D, 0}},
-    {"Ctrl+F1", {0x5E, 0}},
-    {"Ctrl+F10", {0x67, 0}},
-    {"Alt+F1", {0x68, 0}},
-    {"Alt+F10", {0x71, 0}},
-    {"Ctrl+Left", {scan::kCtrlLeft, 0}},
-    {"Ctrl+Right", {scan::kCtrlRight, 0}},
-    {"Ctrl+Home", {scan::kCtrlHome, 0}},
-    {"Ctrl+End", {scan::kCtrlEnd, 0}},
-    {"Ctrl+PgUp", {scan::kCtrlPgUp, 0}},
-    {"Ctrl+PgDn", {scan::kCtrlPgDn, 0}},
-    {"Ctrl+Up", {0x8D, 0}},
-    {"Ctrl+Down", {0x91, 0}},
-    {"Ctrl+Ins", {0x92, 0}},
-    {"Ctrl+Del", {0x93, 0}},
-    {"Ctrl+Enter", {scan::kEnter, 0x0A}},
-    {"Ctrl+Backspace", {scan::kBackspace, 0x7F}},
-    {"Shift+Up", {scan::kUp, 0}},
-    {"Shift+Down", {scan::kDown, 0}},
-    {"Shift+Left", {scan::kLeft, 0}},
-    {"Shift+Right", {scan::kRight, 0}},
-    {"Shift+Home", {scan::kHome, 0}},
-    {"Shift+End", {scan::kEnd, 0}},
+constexpr std::array<NamedKey, 17> kNamedKeys = {{
+    {"Enter", {0x1C, 0x0D}, {0x1C, 0x0D}, {0x1C, 0x0A}, {0x1C, 0}},
+    {"Esc", {0x01, 0x1B}, {0x01, 0x1B}, {0x01, 0x1B}, {0x01, 0}},
+    {"Tab", {0x0F, 0x09}, {0x0F, 0}, {0x94, 0}, {0xA5, 0}},
+    {"Backspace", {0x0E, 0x08}, {0x0E, 0x08}, {0x0E, 0x7F}, {0x0E, 0}},
+    {"Space", {0x39, ' '}, {0x39, ' '}, {0x39, ' '}, {0x39, ' '}},
+    {"Up", {0x48, 0}, {0x48, 0}, {0x8D, 0}, {0x98, 0}},
+    {"Down", {0x50, 0}, {0x50, 0}, {0x91, 0}, {0xA0, 0}},
+    {"Left", {0x4B, 0}, {0x4B, 0}, {0x73, 0}, {0x9B, 0}},
+    {"Right", {0x4D, 0}, {0x4D, 0}, {0x74, 0}, {0x9D, 0}},
+    {"Home", {0x47, 0}, {0x47, 0}, {0x77, 0}, {0x97, 0}},
+    {"End", {0x4F, 0}, {0x4F, 0}, {0x75, 0}, {0x9F, 0}},
+    {"PgUp", {0x49, 0}, {0x49, 0}, {0x84, 0}, {0x99, 0}},
+    {"PgDn", {0x51, 0}, {0x51, 0}, {0x76, 0}, {0xA1, 0}},
+    {"Ins", {0x52, 0}, {0x52, 0}, {0x92, 0}, {0xA2, 0}},
+    {"Del", {0x53, 0}, {0x53, 0}, {0x93, 0}, {0xA3, 0}},
+    {"F11", {0x85, 0}, {0x87, 0}, {0x89, 0}, {0x8B, 0}},
+    {"F12", {0x86, 0}, {0x88, 0}, {0x8A, 0}, {0x8C, 0}},
 }};
 
-// Shift+F2..F9, Ctrl+F2..F9, Alt+F2..F9 follow their F1 codes one by one.
-std::optional<KeyStroke> functionKeyWithModifier(std::string_view name) {
-  struct Row {
-    std::string_view prefix;
-    std::uint8_t f1;
+enum class Modifier { None, Shift, Ctrl, Alt };
+
+struct Prefix {
+  std::string_view text;
+  Modifier modifier;
+};
+constexpr std::array<Prefix, 3> kPrefixes = {{
+    {"Shift+", Modifier::Shift},
+    {"Ctrl+", Modifier::Ctrl},
+    {"Alt+", Modifier::Alt},
+}};
+
+KeyStroke withModifier(const NamedKey& key, Modifier modifier) {
+  switch (modifier) {
+    case Modifier::Shift:
+      return key.shift;
+    case Modifier::Ctrl:
+      return key.ctrl;
+    case Modifier::Alt:
+      return key.alt;
+    case Modifier::None:
+      break;
+  }
+  return key.plain;
+}
+
+// F1 to F10: plain 3Bh-44h, Shift 54h-5Dh, Ctrl 5Eh-67h, Alt 68h-71h.
+std::optional<KeyStroke> functionKey(std::string_view rest, Modifier modifier) {
+  if (rest.size() < 2 || rest.size() > 3 || rest[0] != 'F') return std::nullopt;
+  int number = 0;
+  for (char digit : rest.substr(1)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+  }
+  if (number < 1 || number > 10 || rest[1] == '0') return std::nullopt;
+  constexpr std::uint8_t kFirst[] = {0x3B, 0x54, 0x5E, 0x68};
+  return KeyStroke{static_cast<std::uint8_t>(kFirst[static_cast<int>(modifier)] + number - 1), 0};
+}
+
+const KeyCaps* capsOf(char ch) {
+  for (const KeyCaps& caps : kKeyCaps) {
+    if (caps.plain == ch || caps.shifted == ch) return &caps;
+  }
+  return nullptr;
+}
+
+// Ctrl with a key of the typing area: the letters give 01h-1Ah; of the rest only these
+// keys send anything (Ctrl+2 gives character 0); Ctrl with any other key sends nothing.
+std::optional<KeyStroke> ctrlKeyOf(char ch) {
+  const KeyCaps* caps = capsOf(ch);
+  if (caps == nullptr) return std::nullopt;
+  if (std::isalpha(static_cast<unsigned char>(caps->plain))) {
+    return KeyStroke{caps->scan, static_cast<std::uint8_t>(caps->plain - 'a' + 1)};
+  }
+  struct CtrlCode {
+    char plain;
+    std::uint8_t ch;
   };
-  constexpr Row rows[] = {{"", 0x3B}, {"Shift+", 0x54}, {"Ctrl+", 0x5E}, {"Alt+", 0x68}};
-  for (const Row& row : rows) {
-    if (name.substr(0, row.prefix.size()) != row.prefix) continue;
-    std::string_view rest = name.substr(row.prefix.size());
-    if (rest.size() == 2 && rest[0] == 'F' && rest[1] >= '1' && rest[1] <= '9') {
-      return KeyStroke{static_cast<std::uint8_t>(row.f1 + (rest[1] - '1')), 0};
+  constexpr CtrlCode kCodes[] = {{'2', 0x00}, {'6', 0x1E}, {'-', 0x1F},
+                                 {'[', 0x1B}, {']', 0x1D}, {'\\', 0x1C}};
+  for (const CtrlCode& code : kCodes) {
+    if (code.plain == caps->plain) return KeyStroke{caps->scan, code.ch};
+  }
+  return std::nullopt;
+}
+
+// The key of a name without its prefix, with the prefix's modifier. Alt with a key of the
+// typing area is left to the callers (it is Alt held, then the key).
+std::optional<KeyStroke> namedKey(std::string_view rest, Modifier modifier) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == rest) return withModifier(named, modifier);
+  }
+  if (auto fkey = functionKey(rest, modifier)) return fkey;
+  if (rest.size() != 1 || rest[0] <= 0x20 || rest[0] >= 0x7F) return std::nullopt;
+  const char ch = rest[0];
+  switch (modifier) {
+    case Modifier::None:
+      return keyOfChar(ch);
+    case Modifier::Shift: {
+      const KeyCaps* caps = capsOf(ch);
+      return keyOfChar(caps ? caps->shifted : ch);
     }
+    case Modifier::Ctrl:
+      return ctrlKeyOf(ch);
+    case Modifier::Alt:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -135,13 +176,14 @@ KeyStroke keyOfChar(char ch) {
 }
 
 std::optional<KeyStroke> altKeyOf(char ch) {
-  if (ch >= '1' && ch <= '9') return KeyStroke{static_cast<std::uint8_t>(0x78 + (ch - '1')), 0};
-  if (ch == '0') return KeyStroke{0x81, 0};
-  if (std::isalpha(static_cast<unsigned char>(ch))) {
-    return KeyStroke{scanOfChar(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))),
-                     0};
+  const KeyCaps* caps = capsOf(ch);
+  if (caps == nullptr) return std::nullopt;
+  // The digit row, - and = have codes of their own (78h-83h); every other key of the
+  // typing area gives its own scan code.
+  if (caps->scan >= 0x02 && caps->scan <= 0x0D) {
+    return KeyStroke{static_cast<std::uint8_t>(caps->scan + 0x76), 0};
   }
-  return std::nullopt;
+  return KeyStroke{caps->scan, 0};
 }
 
 char charOfScan(std::uint8_t code) {
@@ -156,20 +198,12 @@ char charOfScan(std::uint8_t code) {
 }
 
 std::optional<KeyStroke> keyByName(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name == name) return named.key;
+  for (const Prefix& prefix : kPrefixes) {
+    if (name.size() > prefix.text.size() && name.substr(0, prefix.text.size()) == prefix.text) {
+      return namedKey(name.substr(prefix.text.size()), prefix.modifier);
+    }
   }
-  if (auto fkey = functionKeyWithModifier(name)) return fkey;
-  if (name.size() == 1 && name[0] >= 0x20 && name[0] < 0x7F) return keyOfChar(name[0]);
-  if (name.size() == 6 && name.substr(0, 5) == "Ctrl+" &&
-      std::isalpha(static_cast<unsigned char>(name[5]))) {
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(name[5])));
-    return KeyStroke{scanOfChar(lower), static_cast<std::uint8_t>(lower - 'a' + 1)};
-  }
-  if (name.size() == 7 && name.substr(0, 6) == "Shift+" && name[6] >= 0x20 && name[6] < 0x7F) {
-    return keyOfChar(static_cast<char>(std::toupper(static_cast<unsigned char>(name[6]))));
-  }
-  return std::nullopt;
+  return namedKey(name, Modifier::None);
 }
 
 }  // namespace platform

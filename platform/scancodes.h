@@ -50,14 +50,18 @@ std::uint8_t scanOfChar(char ch);
 // (Enter = 1C/0D, Esc = 01/1B, Ctrl+A = 1E/01, ...).
 KeyStroke keyOfChar(char ch);
 
-// The BIOS key for Alt held with a letter or digit: scan code, character 0.
+// The BIOS key for Alt held with a key of the typing area (a letter, digit or punctuation
+// key, by either of its characters): scan code (78h-83h for the digit row, - and =),
+// character 0.
 std::optional<KeyStroke> altKeyOf(char ch);
 
 // The letter or digit whose key has this scan code, upper case (0x12 -> 'E'), or 0.
 char charOfScan(std::uint8_t scan);
 
-// Keys by name, as scripts write them: "Enter", "F5", "Ctrl+Left", "Shift+Tab", "a".
-// "Alt+X" is not a single key (it is Alt held, then X) and is parsed by the callers.
+// Keys by name, as scripts write them: "Enter", "F5", "Ctrl+Left", "Shift+Tab", "a", with
+// the BIOS code of each combination a PC keyboard sends (Alt+Up, Ctrl+Tab, Shift+F11,
+// Ctrl+[). A combination that sends nothing (Ctrl+1) has no key. "Alt+X" with a key of the
+// typing area is not a single key (it is Alt held, then X) and is parsed by the callers.
 std::optional<KeyStroke> keyByName(std::string_view name);
 
 }  // namespace platform

@@ -80,9 +80,29 @@ int Archives::settleOn(std::int64_t offset, bool& listable) {
   if (status != 0) return status;
   cursor_.entry =
       readerOf(cursor_.kind).decode(HeaderView(cursor_.header.data(), cursor_.header.size()));
+  if (cursor_.kind == ArchiveKind::Zip) mendFromZipDirectory(offset);
   status = files_.FSEEK(cursor_.handle, offset);
   listable = status == 0 && entryListable();
   return status;
+}
+
+// A streamed or Zip64 ZIP entry: sizes and CRC from the directory's record at this offset
+// (name, date and method stay the local header's). Without a directory, or without a
+// record of the same offset and name (a cut or damaged archive), the entry stays as read.
+void Archives::mendFromZipDirectory(std::int64_t offset) {
+  cursor_.nextByDirectory = -1;
+  if (!zipSizesElsewhere(HeaderView(cursor_.header.data(), cursor_.header.size()))) return;
+  if (!cursor_.zipDirectoryLooked) {
+    cursor_.zipDirectoryLooked = true;
+    cursor_.zipDirectory = ZipCentralDirectory::read(files_, cursor_.handle);
+  }
+  if (!cursor_.zipDirectory) return;
+  const ZipCentralRecord* record = cursor_.zipDirectory->recordAt(offset);
+  if (record == nullptr || record->name != cursor_.entry.name) return;
+  cursor_.entry.compressedSize = zipSizeField(record->compressedSize);
+  cursor_.entry.originalSize = zipSizeField(record->originalSize);
+  cursor_.entry.crc = static_cast<std::int32_t>(record->crc);
+  cursor_.nextByDirectory = cursor_.zipDirectory->nextAfter(offset);
 }
 
 bool Archives::entryListable() const {
@@ -143,8 +163,8 @@ void Archives::ARCNEXT(int& status) {
   bool listable = false;
   while (status == kStatusEntry && !listable) {
     const std::int64_t at = files_.FPOS(cursor_.handle);
-    const NextHeader next =
-        reader.next(HeaderView(cursor_.header.data(), cursor_.header.size()), at);
+    NextHeader next = reader.next(HeaderView(cursor_.header.data(), cursor_.header.size()), at);
+    if (cursor_.nextByDirectory >= 0) next.offset = cursor_.nextByDirectory;
     if (cursor_.kind == ArchiveKind::Zoo) {
       if (next.offset == 0) {  // the end-of-chain entry
         status = kStatusEndOfFile;

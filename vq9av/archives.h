@@ -5,12 +5,14 @@
 // its pointers). One archive is open at a time; its state is the ArchiveCursor.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "vq9av/archive_entry.h"
 #include "vq9av/file_access.h"
+#include "vq9av/zip_central_directory.h"
 
 namespace vq9av {
 
@@ -21,6 +23,10 @@ struct ArchiveCursor {
   std::vector<std::uint8_t> header;             // the bytes read at the current header offset
   ArchiveEntry entry;                           // the current header decoded
   std::unordered_set<std::int64_t> zooVisited;  // ZOO entries seen: a chain never loops
+  // ZIP: the central directory, read at the first entry that needs it (looked: tried once).
+  std::optional<ZipCentralDirectory> zipDirectory;
+  bool zipDirectoryLooked = false;
+  std::int64_t nextByDirectory = -1;  // the next header when the current entry was mended
 };
 
 class Archives {
@@ -56,6 +62,7 @@ class Archives {
   int openFirstHeader();
   int settleOn(std::int64_t offset, bool& listable);
   bool entryListable() const;
+  void mendFromZipDirectory(std::int64_t offset);
 
   FileAccess files_;
   ArchiveCursor cursor_;

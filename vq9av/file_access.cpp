@@ -64,6 +64,12 @@ std::int64_t FileAccess::FPOS(int handle) {
   return at ? *at : -1;
 }
 
+std::int64_t FileAccess::FSIZE(int handle) {
+  ++counts_.seeks;
+  auto end = dos_.seek(handle, 0, platform::SeekOrigin::End);
+  return end ? *end : -1;
+}
+
 void FileAccess::FCLOSE(int handle) {
   dos_.close(handle);
 }

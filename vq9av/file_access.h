@@ -39,6 +39,8 @@ class FileAccess {
   int FSEEK(int handle, std::int64_t offset);
   // The current offset, or -1 when the handle is not open.
   std::int64_t FPOS(int handle);
+  // The file's size (it moves to the end), or -1 when the handle is not open.
+  std::int64_t FSIZE(int handle);
   void FCLOSE(int handle);
 
   // What the layer has asked of DOS, for the cost figures of the walk.

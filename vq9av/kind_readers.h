@@ -49,6 +49,10 @@ extern const KindReader kZipReader;
 extern const KindReader kZooReader;
 extern const KindReader kArjReader;
 
+// ZIP: the local header leaves its sizes and CRC to a data descriptor (flag bit 3) or to a
+// Zip64 extra field (a size of 0xFFFFFFFF).
+bool zipSizesElsewhere(const HeaderView& header);
+
 // ZOO: the archive header at offset 0 and the offset of the first directory entry in it.
 bool zooArchiveSignature(const HeaderView& header);
 std::int64_t zooFirstEntryOffset(const HeaderView& header);

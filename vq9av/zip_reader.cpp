@@ -1,5 +1,6 @@
-// ZIP: the local file header of each entry (never the central directory), then the data.
-// Name and extra-field lengths are unsigned 16-bit, as the ZIP layout defines them.
+// ZIP: the local file header of each entry, then the data. Name and extra-field lengths are
+// unsigned 16-bit, as the ZIP layout defines them. A header that leaves its sizes out is
+// mended from the central directory by the walk (zip_central_directory.h).
 #include "vq9av/kind_readers.h"
 
 namespace vq9av {
@@ -33,6 +34,13 @@ NextHeader zipNext(const HeaderView& h, std::int64_t at) {
 }
 
 }  // namespace
+
+bool zipSizesElsewhere(const HeaderView& h) {
+  constexpr std::uint16_t kDataDescriptorFlag = 1 << 3;
+  constexpr std::uint32_t kZip64Size = 0xFFFFFFFF;
+  return (h.u16(6) & kDataDescriptorFlag) != 0 || h.u32(18) == kZip64Size ||
+         h.u32(22) == kZip64Size;
+}
 
 const KindReader kZipReader{zipSignature, zipNeeds, zipDecode, zipNext};
 

@@ -163,12 +163,12 @@ std::string parseCommand(std::string_view line, Command& command) {
 
 std::optional<ScriptKey> scriptKeyByName(std::string_view name) {
   if (auto key = keyByName(name)) return ScriptKey{*key, false, std::nullopt};
-  // Alt with a letter or digit: what a terminal reports as Esc and the key. A person typing
-  // Alt+E types the plain letter "e"; Alt+Shift+E would give "E".
+  // Alt with a key of the typing area: what a terminal reports as Esc and the key. A person
+  // typing Alt+E types the plain letter "e"; Alt+Shift+E would give "E".
   constexpr std::string_view kAlt = "Alt+";
   if (name.size() == kAlt.size() + 1 && name.substr(0, kAlt.size()) == kAlt) {
     const auto typed = static_cast<unsigned char>(name.back());
-    if (!std::isalnum(typed)) return std::nullopt;
+    if (!altKeyOf(static_cast<char>(typed))) return std::nullopt;
     const char plain = static_cast<char>(std::tolower(typed));
     return ScriptKey{keyOfChar(plain), true, altKeyOf(plain)};
   }

@@ -13,8 +13,8 @@
 
 namespace platform::script {
 
-// One key of a `key` or `type` command: a BIOS key, or Alt with a letter or digit, which the
-// keyboard delivers as a terminal's Alt+letter (Alt held, then the plain letter).
+// One key of a `key` or `type` command: a BIOS key, or Alt with a key of the typing area,
+// which the keyboard delivers as a terminal's Alt+letter (Alt held, then the plain key).
 struct ScriptKey {
   KeyStroke key;
   bool altCombo = false;

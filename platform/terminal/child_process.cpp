@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/terminal/stderr_hold.h"
+
 namespace platform::terminal {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr int kExecFailed = 127;
     dup2(out, STDOUT_FILENO);
     close(out);
   }
+  // The terminal is the child's while it runs: its standard error too, not the held one.
+  if (const int terminal = heldTerminalFd(); terminal >= 0) dup2(terminal, STDERR_FILENO);
   execv(child.hostPath.c_str(), argv);
   _exit(kExecFailed);
 }

@@ -15,6 +15,7 @@
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/screen_writer.h"
+#include "platform/terminal/stderr_hold.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_signals.h"
@@ -238,8 +239,10 @@ void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std:
   argv.push_back(nullptr);
   present(machine);
   session_->releaseForExec();
+  passStandardErrorOnExec();  // what is held comes out when the next program ends
   execv(hostPath.c_str(), argv.data());
   // Still here: the program could not be started, and this one goes on.
+  keepStandardErrorAfterFailedExec();
   session_->retakeAfterExec();
   writer_.invalidate();
   screenValid_ = false;

@@ -1,6 +1,7 @@
 // clang-format off
 #include "platform/terminal/terminal_session.h"
 // Ours before curses: term.h defines macros named lines, buttons, columns.
+#include "platform/terminal/stderr_hold.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminfo_controls.h"
 
@@ -120,6 +121,7 @@ bool TerminalSession::start(std::string& error) {
   execReset_ = modesReset + terminfoString("rmkx");  // a hand-over keeps the screen
   setEmergencyBytes(execReset_ + emptyScreen + rmcup);
   write(modesOn_);
+  holdStandardError();
   open_ = true;
   openSession = this;
   setTerminalTakenOver(true);
@@ -158,6 +160,7 @@ void TerminalSession::restore() {
   write(modesOff_);
   endwin();
   write(clearAfterEnd_);
+  releaseStandardError();
   tcflush(inputFd(), TCIFLUSH);  // mouse reports still in flight must not reach the shell
   removeSignalHandlers();
 }
@@ -181,9 +184,11 @@ void TerminalSession::suspend() {
   write(modesOff_);
   endwin();
   write(clearAfterEnd_);
+  releaseStandardError();
   stopProcess();
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
   write(modesOn_);
+  holdStandardError();
   setTerminalTakenOver(true);
 }
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/terminal/stderr_hold.h"
+
 namespace platform::terminal {
 namespace {
 
@@ -42,6 +44,7 @@ void restoreFromHandler() {
     done += static_cast<std::size_t>(n);
   }
   if (haveCookedModes) tcsetattr(restoreFd, TCSAFLUSH, &cookedModes);
+  releaseStandardError();
 }
 
 bool isHandler(const struct sigaction& action) {

@@ -114,15 +114,12 @@ std::string comparable(std::string name) {
   return name;
 }
 
-void expectAgrees(const Listed& walked, const NativeEntry& native, bool sizesAndCrc,
-                  const std::string& where) {
+void expectAgrees(const Listed& walked, const NativeEntry& native, const std::string& where) {
   EXPECT_EQ(comparable(walked.fullName), comparable(native.name)) << where;
   EXPECT_EQ(walked.originalSize, native.original) << where;
-  if (sizesAndCrc) {
-    EXPECT_EQ(walked.compressedSize, native.compressed) << where;
-    if (native.crc) {
-      EXPECT_EQ(static_cast<std::uint32_t>(walked.crc), *native.crc) << where;
-    }
+  EXPECT_EQ(walked.compressedSize, native.compressed) << where;
+  if (native.crc) {
+    EXPECT_EQ(static_cast<std::uint32_t>(walked.crc), *native.crc) << where;
   }
   EXPECT_EQ(native.twoDigitYear ? walked.year % 100 : walked.year, native.year) << where;
   EXPECT_EQ(walked.month, native.month) << where;
@@ -157,13 +154,9 @@ TEST_P(NativeListings, WalkAgreesWithTheArchiversOwnListing) {
   platform::Dos dos(drive.drives());
   Archives archives(dos);
   const Walk walk = walkArchive(archives, "D:\\" + name);
-  // Sizes after the data (STREAM.ZIP): the walk lists the first member from its local
-  // header, where the compressed size and the CRC are 0, and ends there.
-  const bool stream = name == "STREAM.ZIP";
-  if (stream) native.resize(1);
   ASSERT_EQ(walk.entries.size(), native.size()) << name;
   for (std::size_t i = 0; i < native.size(); ++i) {
-    expectAgrees(walk.entries[i], native[i], !stream, name + " #" + std::to_string(i));
+    expectAgrees(walk.entries[i], native[i], name + " #" + std::to_string(i));
   }
 }
 
@@ -171,8 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, NativeListings,
                          ::testing::Values("STORED.ZIP", "DEFLATE.ZIP", "STREAM.ZIP", "TWENTY.ZIP",
                                            "TWENTY1.ZIP", "LONGPATH.ZIP", "METHODS.ARJ",
                                            "LONGPATH.ARJ", "ARCHIVE.ARC", "ARCHIVE.PAK",
-                                           "LEVEL0.LZH", "LEVEL1.LZH", "LEVEL2.LZH",
-                                           "LONGPATH.LZH"),
+                                           "LEVEL0.LZH", "LEVEL1.LZH", "LEVEL2.LZH", "LONGPATH.LZH",
+                                           // streamed: data descriptors, Zip64 sizes
+                                           "PIPE.ZIP", "STDIN.ZIP", "ZIP64.ZIP", "ZIP64PIPE.ZIP",
+                                           "BSDTAR.ZIP", "PYSTREAM.ZIP"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n) c = c == '.' ? '_' : c;

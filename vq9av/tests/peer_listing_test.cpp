@@ -20,7 +20,7 @@ struct Fixture {
 // ARC, LZH, ARJ: the end marker); ZOO ends at its end-of-chain entry.
 const Fixture kFixtureTable[] = {
     {"STORED.ZIP", kStatusNotArchive, 3},   {"DEFLATE.ZIP", kStatusNotArchive, 6},
-    {"STREAM.ZIP", kStatusNotArchive, 1},   {"TWENTY.ZIP", kStatusNotArchive, 20},
+    {"STREAM.ZIP", kStatusNotArchive, 2},   {"TWENTY.ZIP", kStatusNotArchive, 20},
     {"TWENTY1.ZIP", kStatusNotArchive, 21}, {"LONGPATH.ZIP", kStatusNotArchive, 2},
     {"METHODS.ARJ", kStatusNotArchive, 6},  {"LONGPATH.ARJ", kStatusNotArchive, 2},
     {"ARCHIVE.ARC", kStatusNotArchive, 7},  {"ARCHIVE.PAK", kStatusNotArchive, 7},
@@ -102,13 +102,6 @@ TEST_P(PeerListings, WalkMatchesTheArchiversListing) {
   ASSERT_EQ(walk.firstStatus, 0);
   ASSERT_EQ(walk.entries.size(), fixture.entries);
   EXPECT_EQ(walk.endStatus, fixture.endStatus);
-  if (std::string(fixture.name) == "STREAM.ZIP") {
-    // Sizes after the data: zip's local header holds 0 for the compressed size and the
-    // CRC (the original size it does write), and the next offset lands in the data, so
-    // the walk ends after the first member.
-    expected.resize(1);
-    expected[0].compressedSize = expected[0].crc = 0;
-  }
   ASSERT_EQ(expected.size(), walk.entries.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     expectSame(walk.entries[i], expected[i], std::string(fixture.name) + " #" + std::to_string(i));

@@ -86,13 +86,141 @@ TEST_F(WalkRules, ZipNameLongerThanTwelveKeepsItsFullLength) {
   EXPECT_EQ(w.endStatus, kStatusNotArchive);  // the central directory
 }
 
-TEST_F(WalkRules, ZipSizesAfterTheDataEndTheWalkAfterThatEntry) {
+TEST_F(WalkRules, ZipZeroSizesWithoutTheStreamFlagEndTheWalkAfterThatEntry) {
   Bytes first = zipEntry({.name = "A.TXT", .compressed = 0, .original = 0, .crc = 0});
   putText(first, "compressed bytes of the first member");
-  const Walk w = walk("STREAM.ZIP", joined({first, zipEntry({.name = "B.TXT"}), zipCentralEnd()}));
+  const Walk w = walk("ZERO.ZIP", joined({first, zipEntry({.name = "B.TXT"}), zipCentralEnd()}));
   ASSERT_EQ(w.entries.size(), 1u);
   EXPECT_EQ(w.entries[0].compressedSize, 0);
   EXPECT_EQ(w.endStatus, kStatusNotArchive);
+}
+
+// A streamed member: flag bit 3 and no sizes in the local header (0xFFFFFFFF for Zip64),
+// the data, then a data descriptor.
+Bytes zipStreamed(const Member& m, bool zip64 = false) {
+  Bytes b = zipEntry({.name = m.name,
+                      .compressed = zip64 ? -1 : 0,
+                      .original = zip64 ? -1 : 0,
+                      .crc = 0,
+                      .method = m.method});
+  b[6] = 8;  // flag bit 3
+  Bytes d = data(m);
+  b.insert(b.end(), d.begin(), d.end());
+  putText(b, "PK\x07\x08");
+  put32(b, m.crc);
+  put32(b, static_cast<std::uint32_t>(m.compressed));
+  put32(b, static_cast<std::uint32_t>(m.original));
+  return b;
+}
+
+struct CentralRecord {
+  Member member;
+  std::uint32_t offset;
+  std::uint64_t zip64Original = 0;  // non-zero: the original size in a Zip64 extra field
+};
+
+// The central directory and its end record, at offset directoryAt of the archive.
+Bytes zipDirectory(const std::vector<CentralRecord>& records, std::uint32_t directoryAt) {
+  Bytes b;
+  for (const CentralRecord& r : records) {
+    putText(b, "PK\x01\x02");
+    put16(b, 20);
+    put16(b, 20);
+    put16(b, 8);
+    put16(b, static_cast<std::uint32_t>(r.member.method));
+    put16(b, r.member.dosTime);
+    put16(b, r.member.dosDate);
+    put32(b, r.member.crc);
+    put32(b, static_cast<std::uint32_t>(r.member.compressed));
+    put32(b, r.zip64Original ? 0xFFFFFFFF : static_cast<std::uint32_t>(r.member.original));
+    put16(b, static_cast<std::uint32_t>(r.member.name.size()));
+    put16(b, r.zip64Original ? 12 : 0);
+    putZeros(b, 10);  // comment length, disk, internal and external attributes
+    put32(b, r.offset);
+    putText(b, r.member.name);
+    if (r.zip64Original) {
+      put16(b, 1);
+      put16(b, 8);
+      put32(b, static_cast<std::uint32_t>(r.zip64Original));
+      put32(b, static_cast<std::uint32_t>(r.zip64Original >> 32));
+    }
+  }
+  Bytes end{'P', 'K', 5, 6};
+  putZeros(end, 4);
+  put16(end, static_cast<std::uint32_t>(records.size()));
+  put16(end, static_cast<std::uint32_t>(records.size()));
+  put32(end, static_cast<std::uint32_t>(b.size()));
+  put32(end, directoryAt);
+  put16(end, 0);
+  return joined({b, end});
+}
+
+TEST_F(WalkRules, ZipStreamedEntriesTakeSizesAndCrcFromTheDirectoryInLocalOrder) {
+  const Member a{.name = "A.TXT", .compressed = 40, .original = 90, .crc = 0xA1},
+      b{.name = "B.TXT", .compressed = 5, .original = 7, .crc = 0xB2},
+      c{.name = "C.TXT", .compressed = 300, .original = 1000, .crc = 0xC3};
+  const Bytes first = zipStreamed(a), second = zipEntry(b), third = zipStreamed(c);
+  const auto at = [](std::size_t offset) { return static_cast<std::uint32_t>(offset); };
+  const std::size_t cAt = first.size() + second.size(), end = cAt + third.size();
+  // The directory lists them in another order: the walk keeps the local headers' order.
+  const Walk w =
+      walk("S.ZIP", joined({first, second, third,
+                            zipDirectory({{c, at(cAt)}, {a, 0}, {b, at(first.size())}}, at(end))}));
+  ASSERT_EQ(w.entries.size(), 3u);
+  const Member* expected[] = {&a, &b, &c};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(w.entries[i].fullName, expected[i]->name);
+    EXPECT_EQ(w.entries[i].compressedSize, expected[i]->compressed);
+    EXPECT_EQ(w.entries[i].originalSize, expected[i]->original);
+    EXPECT_EQ(w.entries[i].crc, static_cast<std::int32_t>(expected[i]->crc));
+  }
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);  // the central directory
+}
+
+TEST_F(WalkRules, ZipSizeBeyond32BitsShowsAsTheLargestField) {
+  const Member big{.name = "BIG.DAT", .compressed = 20, .original = 0, .crc = 0x12345678};
+  const Bytes local = zipStreamed(big, true);
+  const Walk w =
+      walk("Z.ZIP", joined({local, zipDirectory({{big, 0, 5'000'000'000ull}},
+                                                static_cast<std::uint32_t>(local.size()))}));
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].originalSize, INT32_MAX);
+  EXPECT_EQ(w.entries[0].compressedSize, 20);
+  EXPECT_EQ(w.entries[0].crc, 0x12345678);
+}
+
+TEST_F(WalkRules, ZipDirectoryThatDoesNotMatchLeavesTheEntryAsRead) {
+  const Member a{.name = "A.TXT", .compressed = 40, .original = 90, .crc = 0xA1};
+  const Bytes local = zipStreamed(a);
+  const auto directoryAt = static_cast<std::uint32_t>(local.size());
+  const Member renamed{.name = "OTHER.TXT", .compressed = 40, .original = 90, .crc = 0xA1};
+  for (const Bytes& directory : {zipDirectory({{renamed, 0}}, directoryAt),
+                                 zipDirectory({{a, 7}}, directoryAt), zipCentralEnd()}) {
+    const Walk w = walk("M.ZIP", joined({local, directory}));
+    ASSERT_EQ(w.entries.size(), 1u);
+    EXPECT_EQ(w.entries[0].compressedSize, 0);
+    EXPECT_EQ(w.entries[0].crc, 0);
+    EXPECT_EQ(w.endStatus, kStatusNotArchive);
+  }
+}
+
+TEST_F(WalkRules, ZipStreamedArchiveCutBeforeItsDirectoryListsAsTheHeadersSay) {
+  // zip's output to a pipe, cut where its directory began: the first member from its local
+  // header (compressed size and CRC 0), then the next offset lands in its data.
+  const Walk w = walkArchive(archives, "D:\\PIPECUT.ZIP");
+  ASSERT_EQ(w.entries.size(), 1u);
+  EXPECT_EQ(w.entries[0].fullName, "README.TXT");
+  EXPECT_EQ(w.entries[0].originalSize, 1400);
+  EXPECT_EQ(w.entries[0].compressedSize, 0);
+  EXPECT_EQ(w.entries[0].crc, 0);
+  EXPECT_EQ(w.endStatus, kStatusNotArchive);
+}
+
+TEST_F(WalkRules, ZipWithSizesInItsHeadersNeverReadsTheDirectory) {
+  const Walk w = walkArchive(archives, "D:\\TWENTY.ZIP");
+  ASSERT_EQ(w.entries.size(), 20u);
+  // One read per entry and one for the directory's header that ends the walk.
+  EXPECT_EQ(archives.files().counts().reads, 21);
 }
 
 TEST_F(WalkRules, ArjOldAndNewFirstHeadersAndTheMainHeader) {
@@ -228,7 +356,7 @@ TEST_F(WalkRules, HeadersLongerThanOneReadAreReadWholeOnce) {
 
 TEST_F(WalkRules, HeadersCutShortByTheEndOfTheFileEndTheWalk) {
   Bytes zip = joined({zipEntry({.name = "A.TXT"}), zipEntry({.name = "SECOND.TXT"})});
-  zip.resize(zip.size() - 4 - 10);  // the second header loses its name
+  zip.erase(zip.end() - 4 - 10, zip.end());  // the second header loses its name
   const Walk w = walk("CUT.ZIP", zip);
   EXPECT_EQ(w.entries.size(), 1u);
   EXPECT_EQ(w.endStatus, kStatusNotArchive);

@@ -31,6 +31,12 @@ TEST(ScriptKeys, NamesGiveTheirBiosKeys) {
       {"Alt+E", {{0x12, 'e'}, true, KeyStroke{0x12, 0}}},
       {"Alt+e", {{0x12, 'e'}, true, KeyStroke{0x12, 0}}},
       {"Alt+3", {{0x04, '3'}, true, KeyStroke{0x7A, 0}}},
+      {"Alt+-", {{0x0C, '-'}, true, KeyStroke{0x82, 0}}},
+      {"Alt+#", {{0x04, '#'}, true, KeyStroke{0x7A, 0}}},
+      {"Alt+/", {{0x35, '/'}, true, KeyStroke{0x35, 0}}},
+      {"Alt+Enter", {{0x1C, 0}}},
+      {"Alt+Up", {{0x98, 0}}},
+      {"Ctrl+Tab", {{0x94, 0}}},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(scriptKeyByName(c.name), c.expected) << c.name;
@@ -38,7 +44,7 @@ TEST(ScriptKeys, NamesGiveTheirBiosKeys) {
 }
 
 TEST(ScriptKeys, UnknownNamesAreRefused) {
-  for (const char* name : {"Foo", "enter", "Alt+", "Alt+Enter", "Alt+#", "F13", "ab", "\x82"}) {
+  for (const char* name : {"Foo", "enter", "Alt+", "Alt+\x7F", "Ctrl+1", "F13", "ab", "\x82"}) {
     EXPECT_FALSE(scriptKeyByName(name)) << name;
   }
 }

@@ -75,7 +75,7 @@ TEST(InputDecoder, KeysAndEscapes) {
       {U"\x1b"
        "7",
        "alt 08/37 with-alt 7E"},            // Alt+7
-      {U"\x1b,", "alt 33/2C with-alt FF"},  // no BIOS Alt code: the plain key only
+      {U"\x1b,", "alt 33/2C with-alt 33"},  // Alt+, is the BIOS key 33/00
       {U"\x1bO", "alt 18/4F with-alt 18"},  // ESC O and nothing after it: Alt+O
       {U"\x1b[99zq", "key 10/71"},          // an unknown sequence is dropped whole
       {U"\x1bOxq", "key 10/71"},

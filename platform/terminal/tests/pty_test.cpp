@@ -59,8 +59,17 @@ const WayOut kWaysOut[] = {
     {"crash_segv", "", SIGSEGV, false, SIGSEGV},
 };
 
+// Under AddressSanitizer a segmentation fault is the sanitizer's to report: it ends the
+// program with its own report and abort, so that way out is not ours to test there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST_F(ProbeInPty, EveryWayOutGivesTheTerminalBack) {
   for (const WayOut& way : kWaysOut) {
+    if (kSanitized && way.signal == SIGSEGV) continue;
     SCOPED_TRACE(way.name);
     PtyProgram run{{kProbe, "again"}, probeEnvironment()};
     ASSERT_TRUE(run.waitFor("probe [again]"));

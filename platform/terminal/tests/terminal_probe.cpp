@@ -6,6 +6,7 @@
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
 //   r the cursor to the last row (with "bottom row" written there) or back to row 22
+//   w a line to standard error
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 // With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
 // With "idle" it waits for a key or a tick and never takes a key, as a menu program's idle
@@ -163,6 +164,9 @@ struct Probe {
         break;
       case '!':
         std::abort();
+      case 'w':
+        std::fprintf(stderr, "probe %d wrote to standard error\n", static_cast<int>(getpid()));
+        break;
       default:
         break;
     }
