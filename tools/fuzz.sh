@@ -44,7 +44,13 @@ generator=()
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLICOR_SANITIZE=ON -DVELLICOR_FUZZ=ON \
   -DVELLICOR_TESTS=OFF -DVELLICOR_BENCH=OFF > /dev/null
-cmake --build "$build" -j "${VELLICOR_JOBS:-$(nproc)}" --target "$(basename "$executable")" > /dev/null
+# The build's output only when it fails, so that a broken target says why.
+if ! log=$(cmake --build "$build" -j "${VELLICOR_JOBS:-$(nproc)}" \
+             --target "$(basename "$executable")" 2>&1); then
+  echo "$log"
+  echo "fuzz $name: the target did not build" >&2
+  exit 1
+fi
 
 corpus=$build/corpus/$name
 findings=$build/findings/$name
