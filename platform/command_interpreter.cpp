@@ -73,11 +73,26 @@ DosResult<std::unique_ptr<CommandOutput>> openOutput(Machine& machine,
 
 }  // namespace
 
+namespace {
+
+// The first ">" outside double quotes: a quoted word (a file name with blanks) is taken
+// whole, so a ">" inside it redirects nothing.
+std::size_t redirectionAt(const std::string& command) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (command[i] == '"') quoted = !quoted;
+    if (command[i] == '>' && !quoted) return i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 ParsedCommandLine parseCommandLine(std::string_view line) {
   ParsedCommandLine parsed;
   std::string command(line);
   // The redirection: the first ">" (or ">>") and the word after it.
-  if (const auto at = command.find('>'); at != std::string::npos) {
+  if (const auto at = redirectionAt(command); at != std::string::npos) {
     std::size_t pos = at + 1;
     if (pos < command.size() && command[pos] == '>') {
       parsed.append = true;

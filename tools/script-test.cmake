@@ -27,9 +27,17 @@ if(FILES)
   file(COPY ${FILES}/ DESTINATION ${driveC})
 endif()
 
-# Only the test decides the settings: none leaks in from the caller's environment.
-foreach(name VELLICOR_DRIVES VELLICOR_LPT1 VELLICOR_LPT1_CHARSET VELLICOR_SOUND
-        VELLICOR_VIDTYPE COMSPEC XDG_DATA_HOME)
+# Only the test decides the settings: none leaks in from the caller's environment (every
+# VELLICOR_ variable, whatever its name: a new setting cannot be forgotten here).
+execute_process(COMMAND ${CMAKE_COMMAND} -E environment OUTPUT_VARIABLE caller_environment)
+string(REGEX MATCHALL "(^|\n)VELLICOR_[A-Z0-9_]*=" caller_settings "${caller_environment}")
+foreach(setting IN LISTS caller_settings)
+  string(REGEX REPLACE "^\n?(VELLICOR_[A-Z0-9_]*)=$" "\\1" name "${setting}")
+  if(NOT name STREQUAL "VELLICOR_UPDATE_EXPECTED")
+    unset(ENV{${name}})
+  endif()
+endforeach()
+foreach(name COMSPEC XDG_DATA_HOME)
   unset(ENV{${name}})
 endforeach()
 set(ENV{VELLICOR_HOME} ${home})

@@ -34,6 +34,8 @@ TEST(CommandLine, SplitsNameArgumentsAndRedirection) {
       {"format/q a:", "format", "/q a:", "", false, true},
       {"keyb >> C:\\LOG.TXT", "keyb", "", "C:\\LOG.TXT", true, true},
       {"keyb > ", "keyb", "", "", false, false},
+      {"srcprint \"t.pas > x.txt\"", "srcprint", "\"t.pas > x.txt\"", "", false, true},
+      {"srcprint \"a b.pas\" > out.txt", "srcprint", "\"a b.pas\"", "out.txt", false, true},
       {"", "", "", "", false, true},
   };
   for (const Case& c : cases) {
