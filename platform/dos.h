@@ -171,6 +171,8 @@ class Dos {
   // walk names folders as the host holds them, so this is tried first).
   DosResult<std::string> literalHostPath(const std::string& dosPath, int* drive) const;
   Search* liveSearch(std::uint32_t id);
+  bool takeEntry(Search& search, std::uint32_t id, const std::string& name, unsigned char type,
+                 FindData& found);
   // The drive and parts of a path on an image drive; nullopt for every other path. The
   // calls of an image drive go to images_ (dos_images.cpp).
   std::optional<ImagePath> imagePathOf(const std::string& dosPath) const;

@@ -35,6 +35,7 @@ struct Dos::Search {
   std::uint8_t mask = 0;
   FindDetail detail = FindDetail::Full;
   bool driveRoot = false;          // DOS gives no "." and ".." in a drive's root
+  int selfEntriesGiven = 0;        // of "." and "..", which come before the host's entries
   bool holdsKernelMounts = false;  // some entry of this folder is a kernel file system
   std::uint64_t device = 0;
   std::uint64_t inode = 0;

@@ -205,6 +205,42 @@ bool statEntry(int folder, const std::string& name, FindData& data) {
 
 }  // namespace
 
+// The entry as a search result when it is one: it matches, the mask lets it through, and
+// it is still there.
+bool Dos::takeEntry(Search& search, std::uint32_t id, const std::string& name, unsigned char type,
+                    FindData& found) {
+  if (!wildcardMatch(search.pattern, name)) return false;
+  const int folder = dirfd(search.dir);
+  const bool self = name == "." || name == "..";
+  const bool hidden = isHiddenName(name);
+  if (hidden && !(search.mask & kAttrHidden)) return false;
+  if (type == DT_UNKNOWN) {
+    struct stat info;
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    type = typeOfMode(info.st_mode);
+  }
+  FindData data;
+  data.name = name;
+  data.symbolicLink = type == DT_LNK;
+  data.attributes = attributesOfType(type) | (hidden ? kAttrHidden : 0);
+  const bool linkNeedsTarget = data.symbolicLink && !(search.mask & kAttrDirectory);
+  if ((search.detail == FindDetail::Full || linkNeedsTarget) && !statEntry(folder, name, data)) {
+    return false;  // gone since the folder was read
+  }
+  if ((data.attributes & kAttrDirectory) && !(search.mask & kAttrDirectory)) return false;
+  if ((data.attributes & kAttrSystem) && !(search.mask & kAttrSystem)) return false;
+  if (search.detail == FindDetail::Names) {
+    data.attributes &= kAttrDirectory | kAttrHidden | kAttrSystem;
+  }
+  data.kernelFileSystem = search.holdsKernelMounts && !self &&
+                          kernelMounts_->isMountPoint(joinHost(search.hostDir, name));
+  data.folderDevice = search.device;
+  data.folderInode = search.inode;
+  data.searchId = id;
+  found = std::move(data);
+  return true;
+}
+
 DosError Dos::findNext(FindData& found) {
   const std::uint32_t id = found.searchId;
   Search* search = liveSearch(id);
@@ -218,40 +254,17 @@ DosError Dos::findNext(FindData& found) {
     searches_.erase(id);
     return DosError::NoMoreFiles;
   }
-  const int folder = dirfd(search->dir);
+  // A folder's "." and ".." come first, as the first two entries of a DOS folder do; the
+  // host lists them wherever they fall. A drive's root has neither.
+  static constexpr const char* kSelfEntries[] = {".", ".."};
+  while (!search->driveRoot && search->selfEntriesGiven < 2) {
+    if (takeEntry(*search, id, kSelfEntries[search->selfEntriesGiven++], DT_DIR, found))
+      return DosError::None;
+  }
   while (dirent* entry = readdir(search->dir)) {
     const std::string name = entry->d_name;
-    const bool self = name == "." || name == "..";
-    if (self && search->driveRoot) continue;
-    if (!wildcardMatch(search->pattern, name)) continue;
-    const bool hidden = isHiddenName(name);
-    if (hidden && !(search->mask & kAttrHidden)) continue;
-    unsigned char type = entry->d_type;
-    if (type == DT_UNKNOWN) {
-      struct stat info;
-      if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      type = typeOfMode(info.st_mode);
-    }
-    FindData data;
-    data.name = name;
-    data.symbolicLink = type == DT_LNK;
-    data.attributes = attributesOfType(type) | (hidden ? kAttrHidden : 0);
-    const bool linkNeedsTarget = data.symbolicLink && !(search->mask & kAttrDirectory);
-    if ((search->detail == FindDetail::Full || linkNeedsTarget) && !statEntry(folder, name, data)) {
-      continue;  // gone since the folder was read
-    }
-    if ((data.attributes & kAttrDirectory) && !(search->mask & kAttrDirectory)) continue;
-    if ((data.attributes & kAttrSystem) && !(search->mask & kAttrSystem)) continue;
-    if (search->detail == FindDetail::Names) {
-      data.attributes &= kAttrDirectory | kAttrHidden | kAttrSystem;
-    }
-    data.kernelFileSystem = search->holdsKernelMounts && !self &&
-                            kernelMounts_->isMountPoint(joinHost(search->hostDir, name));
-    data.folderDevice = search->device;
-    data.folderInode = search->inode;
-    data.searchId = id;
-    found = std::move(data);
-    return DosError::None;
+    if (name == "." || name == "..") continue;
+    if (takeEntry(*search, id, name, entry->d_type, found)) return DosError::None;
   }
   searches_.erase(id);
   return DosError::NoMoreFiles;

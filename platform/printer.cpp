@@ -94,6 +94,10 @@ std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& err
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+  // What a print command says ("request id is ...") goes with its messages to standard
+  // error, which a full-screen program holds: on standard output it would land on the
+  // program's screen.
+  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
   std::vector<char*> argv;
   for (const std::string& arg : target.argv) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);

@@ -8,12 +8,18 @@
 namespace vq910 {
 namespace {
 
-// The "Programs" menu, item by item: the program each one hands over to.
-constexpr std::string_view kPrograms[] = {
-    ":\\vqhome\\vq9cl",
-    ":\\vqhome\\vq9kb",
-    ":\\vqhome\\vq9fm",
-    ":\\vqhome\\vq9av",
+// The "Programs" menu, item by item: the program each one hands over to, and whether it
+// takes vq910's options. The archive viewer has none: it would take the first word of the
+// tail ("43", "IM") as the archive to open.
+struct Program {
+  std::string_view path;
+  bool takesOptions;
+};
+constexpr Program kPrograms[] = {
+    {":\\vqhome\\vq9cl", true},
+    {":\\vqhome\\vq9kb", true},
+    {":\\vqhome\\vq9fm", true},
+    {":\\vqhome\\vq9av", false},
 };
 
 using Tool = void (*)(console::Console&);
@@ -36,7 +42,8 @@ constexpr Tool kTools[] = {viewAFile, findFiles, printASourceFile};
 
 void dispatch(console::Console& con, int menu, int item, const std::string& commandTail) {
   if (menu == kProgramsMenu && item >= 1 && item <= static_cast<int>(std::size(kPrograms))) {
-    toolkit::RUNPROGRAM(con, kPrograms[item - 1], commandTail);
+    const Program& program = kPrograms[item - 1];
+    toolkit::RUNPROGRAM(con, program.path, program.takesOptions ? commandTail : "");
   }
   if (menu == kToolsMenu && item >= 1 && item <= static_cast<int>(std::size(kTools))) {
     toolkit::MOUSEOFF(con.machine());

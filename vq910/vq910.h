@@ -15,8 +15,9 @@ void programMain(platform::Machine& machine, const std::string& commandTail);
 // the program leaves it.
 void mainRoutine(console::Console& con, const std::string& commandTail);
 
-// What the (menu, item) pair that the engine returned does; the programs are started with
-// the command tail vq910 was given, so that they keep its options.
+// What the (menu, item) pair that the engine returned does; the menu programs are started
+// with the command tail vq910 was given, so that they keep its options (the archive viewer,
+// which has none, with an empty one).
 void dispatch(console::Console& con, int menu, int item, const std::string& commandTail);
 
 }  // namespace vq910

@@ -65,6 +65,21 @@ TEST_F(DosSearchTest, MaskSelectsFoldersHiddenAndSystemEntries) {
   EXPECT_EQ(names("C:\\DOCS\\readme.txt", 0), (Names{"ReadMe.TXT"}));
 }
 
+// The host lists "." and ".." wherever they fall (in the middle of a folder of 40 files on
+// ext4); DOS always gives them first.
+TEST_F(DosSearchTest, DotAndDotDotComeFirstInAFolder) {
+  for (int i = 0; i < 40; ++i) tree_.file("Docs/Sub/file" + std::to_string(i) + ".txt");
+  const std::vector<FindData> found = all("C:\\DOCS\\SUB\\*.*", kDirsAndSystem);
+  ASSERT_EQ(found.size(), 42u);
+  EXPECT_EQ(found[0].name, ".");
+  EXPECT_EQ(found[1].name, "..");
+  EXPECT_TRUE(found[1].attributes & 0x10);
+  const std::vector<FindData> dotDot = all("C:\\DOCS\\SUB\\..", kDirsAndSystem);
+  ASSERT_EQ(dotDot.size(), 1u);
+  EXPECT_EQ(dotDot[0].name, "..");
+  EXPECT_EQ(all("C:\\DOCS\\SUB\\*.*", 0).size(), 40u);  // folders need their mask bit
+}
+
 TEST_F(DosSearchTest, ErrorsAsDosGivesThem) {
   FindData data;
   EXPECT_EQ(dos_.findFirst("C:\\DOCS\\*.ZIP", 0, data), DosError::NoMoreFiles);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +73,28 @@ TEST(Printer, CommandSinkFeedsTheCommandsInput) {
   EXPECT_EQ(printer.write("page\r\n\f"), DosError::None);
   EXPECT_EQ(printer.finish(), DosError::None);
   EXPECT_EQ(contents(out), "page\r\n\f");
+}
+
+// Standard output and error of this process sent to files while a command prints.
+TEST(Printer, ACommandsOutputGoesToStandardErrorNeverToTheScreen) {
+  vellicor_testing::TempTree tree;
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedErr = dup(STDERR_FILENO);
+  std::fflush(stdout);
+  ASSERT_TRUE(std::freopen(tree.path("stdout").c_str(), "w", stdout));
+  ASSERT_TRUE(std::freopen(tree.path("stderr").c_str(), "w", stderr));
+  Printer printer(commandTarget({"sh", "-c", "cat; echo said >&2"}), PrinterCharset::Utf8);
+  const DosError written = printer.write("page\n");
+  const DosError finished = printer.finish();
+  std::fflush(stdout);
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  close(savedOut);
+  close(savedErr);
+  EXPECT_EQ(written, DosError::None);
+  EXPECT_EQ(finished, DosError::None);
+  EXPECT_EQ(contents(tree.path("stdout")), "");
+  EXPECT_EQ(contents(tree.path("stderr")), "page\nsaid\n");
 }
 
 TEST(Printer, CommandFailuresAreDosErrors) {

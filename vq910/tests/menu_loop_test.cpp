@@ -62,7 +62,7 @@ TEST_F(Vq910Run, StartsWithTheBarTheStatusLineAndTheBanner) {
   EXPECT_THAT(lastSnapRow(last_.transcript, 25), HasSubstr("Version 3.10"));
 }
 
-TEST_F(Vq910Run, EachProgramsItemHandsOverWithTheOptionsVq910WasGiven) {
+TEST_F(Vq910Run, EachMenuProgramIsHandedTheOptionsVq910WasGiven) {
   installAll();
   const struct {
     const char* keys;
@@ -71,7 +71,8 @@ TEST_F(Vq910Run, EachProgramsItemHandsOverWithTheOptionsVq910WasGiven) {
       {"key Alt+P\nkey c\n", "handover C:\\vqhome\\vq9cl im 50\nexit 0\n"},
       {"key Alt+P\nkey k\n", "handover C:\\vqhome\\vq9kb im 50\nexit 0\n"},
       {"key Alt+P\nkey Down Down Enter\n", "handover C:\\vqhome\\vq9fm im 50\nexit 0\n"},
-      {"key Alt+P\nkey a\n", "handover C:\\vqhome\\vq9av im 50\nexit 0\n"},
+      // The archive viewer has no options: a word would be taken as the archive's name.
+      {"key Alt+P\nkey a\n", "handover C:\\vqhome\\vq9av\nexit 0\n"},
   };
   for (const auto& c : cases) {
     run(c.keys, "im 50");
