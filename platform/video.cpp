@@ -12,6 +12,7 @@ void Video::setMode(int rows) {
   rows_ = (rows == 43 || rows == 50) ? rows : 25;
   cells_.fill(Cell{});
   cursorRow_ = cursorCol_ = 0;
+  rowInSight_.reset();
   ++generation_;
 }
 

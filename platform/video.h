@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -63,6 +64,15 @@ class Video {
     ++generation_;
   }
 
+  // A row the program wants seen while it waits with the cursor hidden (a "press a key" bar
+  // on the last row): a terminal with fewer rows than the screen keeps it in its window as
+  // it keeps a shown cursor's row. None by default; a mode set clears it.
+  std::optional<int> rowInSight() const { return rowInSight_; }
+  void setRowInSight(std::optional<int> row) {
+    rowInSight_ = row;
+    ++generation_;
+  }
+
   AdapterType adapter() const { return adapter_; }
   void setAdapter(AdapterType type) { adapter_ = type; }
 
@@ -73,6 +83,7 @@ class Video {
   bool inside(int row, int col) const;
   void clipWindow(int& top, int& left, int& bottom, int& right) const;
 
+  std::optional<int> rowInSight_;
   std::array<Cell, kColumns * kMaxRows> cells_{};
   int rows_ = 25;
   int cursorRow_ = 0;

@@ -38,8 +38,13 @@ void pageBar(console::Console& con) {
   con.color(kBlack, kLightGrey);
   toolkit::CENTER(con, kPageBar, 25);
   con.color(kYellow, kBlue);
+  // The bar is the only word on what to press: a terminal shorter than the screen keeps it
+  // in sight while the program waits.
+  platform::Video& video = con.machine().video();
+  video.setRowInSight(24);
   while (con.waitKey() != std::string(1, kEnter)) {
   }
+  video.setRowInSight(std::nullopt);
 }
 
 }  // namespace

@@ -131,8 +131,7 @@ void TerminalFrontEnd::present(Machine& machine) {
     if (afterChild_) session_->write(terminfoString("smcup"));
     afterChild_ = false;
     const bool cursorShows = video.cursorVisible() && video.cursorRow() < video.rows();
-    const int top = windowTop(windowTop_, video.rows(), height,
-                              cursorShows ? std::optional<int>(video.cursorRow()) : std::nullopt);
+    const int top = windowTop(windowTop_, video.rows(), height, rowToFollow(video));
     if (top != windowTop_) writer_.invalidate();  // the window moved: drawn whole
     windowTop_ = top;
     const CursorState cursor{cursorShows, video.cursorRow() - top, video.cursorCol(),

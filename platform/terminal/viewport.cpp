@@ -12,6 +12,11 @@ int windowTop(int shownTop, int screenRows, int terminalRows, std::optional<int>
   return std::clamp(top, 0, screenRows - terminalRows);
 }
 
+std::optional<int> rowToFollow(const Video& video) {
+  if (video.cursorVisible() && video.cursorRow() < video.rows()) return video.cursorRow();
+  return video.rowInSight();
+}
+
 Frame windowOf(const Frame& frame, int top, int rows) {
   Frame window;
   window.rows = std::clamp(rows, 0, frame.rows - top);

@@ -33,6 +33,23 @@ TEST(Viewport, TheWindowMovesOnlyAsFarAsTheShownCursorNeeds) {
   }
 }
 
+TEST(Viewport, AHiddenCursorLeavesTheRowTheProgramKeepsInSight) {
+  Video video;
+  video.setCursor(24, 10);
+  video.setCursorVisible(true);
+  EXPECT_EQ(rowToFollow(video), std::optional<int>(24));
+  video.setCursorVisible(false);
+  EXPECT_EQ(rowToFollow(video), std::nullopt);
+  video.setRowInSight(24);  // a "press a key" bar on row 25
+  EXPECT_EQ(rowToFollow(video), std::optional<int>(24));
+  video.setCursor(3, 0);
+  video.setCursorVisible(true);  // a shown cursor comes first
+  EXPECT_EQ(rowToFollow(video), std::optional<int>(3));
+  video.setMode(25);
+  video.setCursorVisible(false);
+  EXPECT_EQ(rowToFollow(video), std::nullopt);
+}
+
 TEST(Viewport, TheWindowHoldsTheRowsFromItsTop) {
   Frame frame;
   frame.rows = 25;
