@@ -166,7 +166,7 @@ int FormatRun::formatOnce(const ImageFile& image) {
 
 int FormatRun::run() {
   const DriveMap& drives = machine_.dos().drives();
-  if (!drives.mapped(request_.drive)) return fail("Invalid drive specification");
+  if (!drives.mapped(request_.drive)) return fail("Invalid drive letter");
   if (!drives.isImage(request_.drive)) {
     return fail("Drive " + drive_ +
                 " is a folder of this computer, not a disk: it is not formatted");

@@ -108,7 +108,7 @@ std::optional<FormatRequest> parseFormatArguments(std::string_view arguments, st
       error = "Too many parameters - " + word;
       return std::nullopt;
     } else if (!isDriveWord(word)) {
-      error = "Invalid drive specification";
+      error = "Invalid drive letter";
       return std::nullopt;
     } else {
       haveDrive = true;

@@ -119,8 +119,8 @@ TEST(FormatArguments, SwitchesGiveTheCapacityOrTheMessage) {
       {"a: /q", 0, ""},
       {"a:", 0, ""},
       {"", 0, "Required parameter missing"},
-      {"a", 0, "Invalid drive specification"},
-      {"1: /q", 0, "Invalid drive specification"},
+      {"a", 0, "Invalid drive letter"},
+      {"1: /q", 0, "Invalid drive letter"},
       {"a: b:", 0, "Too many parameters - b:"},
       {"a: /x", 0, "Invalid switch - /x"},
       {"a: /f:1000", 0, "Parameter value not in allowed range - /f:1000"},
@@ -295,7 +295,7 @@ TEST_F(Format, FolderDrivesDevicesAndMissingDrivesAreRefusedAndNothingChanges) {
   const Case cases[] = {
       {"format c:", "Drive C: is a folder of this computer, not a disk: it is not formatted"},
       {"format b: /q", "Drive B: is not a disk image file (a device or a folder)"},
-      {"format q:", "Invalid drive specification"},
+      {"format q:", "Invalid drive letter"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.line, " "), platform::kFormatFailed) << c.line;

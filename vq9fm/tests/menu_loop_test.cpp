@@ -108,7 +108,7 @@ TEST_F(Vq9fmRun, TheDriveLetterIsKeptExactlyAsTyped) {
                          "key Alt+D\nkey 8\nkey Space\nkey Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
   EXPECT_EQ(commandsOf(digit.transcript),
             (std::vector<std::string>{"format 1: /4 /8", "format 1:"}));
-  EXPECT_THAT(lastSnapRow(digit.transcript, 7), HasSubstr("Invalid drive specification"));
+  EXPECT_THAT(lastSnapRow(digit.transcript, 7), HasSubstr("Invalid drive letter"));
 }
 
 TEST_F(Vq9fmRun, NoUsableDriveLetterRunsNothingAndWarns) {
