@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,6 +67,22 @@ TEST_P(EveryProgram, HelpsUsageLineIsTheReadmes) {
   bool found = false;
   while (std::getline(readme, line)) found = found || line == usage.substr(7);
   EXPECT_TRUE(found) << "README.md has no line \"" << usage.substr(7) << "\"";
+}
+
+// An 80-column terminal shows every line of it whole (a line of 80 would wrap on some).
+TEST_P(EveryProgram, HelpLinesFitIn79Columns) {
+  const Answer answer = run(GetParam(), "--help", home());
+  std::size_t start = 0, lineNumber = 1;
+  while (start < answer.out.size()) {
+    const std::size_t end = std::min(answer.out.find('\n', start), answer.out.size());
+    const std::string line = answer.out.substr(start, end - start);
+    std::size_t columns = 0;
+    for (const unsigned char ch : line) columns += (ch & 0xC0) != 0x80;  // UTF-8 characters
+    EXPECT_LE(columns, 79u) << "line " << lineNumber << ": " << line;
+    start = end + 1;
+    ++lineNumber;
+  }
+  EXPECT_GT(lineNumber, 3u);
 }
 
 TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
