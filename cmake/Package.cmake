@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the programs link (ncursesw) found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# vq9fm's formats run mformat; the rest of the suite works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS mtools)
 set(CPACK_STRIP_FILES ON)
 # Staged through DESTDIR into /usr, so that the install step links nothing into the vqhome
 # of whoever builds the package.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder (cpack -G DEB) into a scratch folder and
 # checks its contents with dpkg-deb: every installed program, its manual page, vellicor(7)
-# and the README, all under /usr.
+# and the README, all under /usr; mtools recommended (vq9fm's mformat).
 #   package_contents_test.sh BUILD_DIR WORK_DIR PROGRAM...
 set -euo pipefail
 build=$1 work=$2
@@ -30,5 +30,7 @@ if grep -v '^\./usr/' <<<"$contents" | grep -q .; then
   status=1
 fi
 [ -z "$(ls -A "$work/home")" ] || { echo "the package build touched HOME" >&2; status=1; }
-dpkg-deb -f "$deb" Package Version Depends
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw mtools <<<"$recommends" || { echo "the package does not recommend mtools: '$recommends'" >&2; status=1; }
+dpkg-deb -f "$deb" Package Version Depends Recommends
 exit $status
