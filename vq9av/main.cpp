@@ -3,5 +3,6 @@
 #include "vq9av/vq9av.h"
 
 int main(int argc, char** argv) {
-  return platform::runFullScreen(argc, argv, vq9av::programMain);
+  return platform::runFullScreen(argc, argv,
+                                 platform::ArgumentsMain(vq9av::programMainWithArguments));
 }

@@ -14,13 +14,22 @@ std::string firstWord(const std::string& tail) {
   return tail.substr(start, tail.find(' ', start) - start);
 }
 
+void viewArchives(platform::Machine& machine, const std::string& firstAnswer) {
+  console::Console con(machine);
+  Archives archives(machine.dos());
+  if (!firstAnswer.empty()) con.typeAhead(firstAnswer);
+  runViewer(con, archives);
+}
+
 }  // namespace
 
 void programMain(platform::Machine& machine, const std::string& commandTail) {
-  console::Console con(machine);
-  Archives archives(machine.dos());
-  if (const std::string name = firstWord(commandTail); !name.empty()) con.typeAhead(name);
-  runViewer(con, archives);
+  viewArchives(machine, firstWord(commandTail));
+}
+
+void programMainWithArguments(platform::Machine& machine,
+                              const std::vector<std::string>& arguments) {
+  viewArchives(machine, arguments.empty() ? "" : arguments.front());
 }
 
 }  // namespace vq9av

@@ -2,6 +2,7 @@
 // The viewer as a program for the launcher (and for in-process script tests).
 
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -11,5 +12,10 @@ namespace vq9av {
 // typed there (with the prompt's rules, the walk's name endings and the error box); any
 // further words are ignored. Without one the prompt waits for the keyboard.
 void programMain(platform::Machine& machine, const std::string& commandTail);
+
+// The launcher's way in: the first argument whole is the first answer (a host name with
+// blanks, "dir with blanks/my arc.zip", as the shell or a hand-over passed it).
+void programMainWithArguments(platform::Machine& machine,
+                              const std::vector<std::string>& arguments);
 
 }  // namespace vq9av

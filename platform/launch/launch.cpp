@@ -93,6 +93,12 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
+int runFullScreen(int argc, char** argv, const ArgumentsMain& program) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return runFullScreen(argc, argv,
+                       [&](Machine& machine, const std::string&) { program(machine, arguments); });
+}
+
 int runConsole(int argc, char** argv, const ProgramMain& program) {
   if (const auto answered = answerInfoOption(argc, argv)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();

@@ -22,6 +22,7 @@ std::string commandTailOf(int argc, char** argv);
 
 // A full-screen program: the terminal, or the script front-end when VELLICOR_SCRIPT is set.
 int runFullScreen(int argc, char** argv, const ProgramMain& program);
+int runFullScreen(int argc, char** argv, const ArgumentsMain& program);
 
 // A console program: standard input and output, no screen.
 int runConsole(int argc, char** argv, const ProgramMain& program);

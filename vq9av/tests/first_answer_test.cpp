@@ -2,6 +2,9 @@
 // prompt waits for the keyboard as before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "header_builders.h"
 #include "testing/script_run.h"
 #include "vq9av/vq9av.h"
@@ -55,6 +58,20 @@ TEST_F(FirstAnswer, TheNameFollowsThePromptsRules) {
   const auto refused = run("a,b", "snap\n");  // echoed, refused, asked for again
   EXPECT_NE(lastSnapRow(refused, 5).find("a,b"), std::string::npos) << refused;
   EXPECT_NE(lastSnapRow(refused, 6).find("Redo from start"), std::string::npos) << refused;
+}
+
+// From the launcher each argument comes whole: a host name with blanks is one name.
+TEST_F(FirstAnswer, TheFirstArgumentWholeIsTheName) {
+  std::filesystem::create_directories(drive.root() + "/dir with blanks");
+  drive.write("dir with blanks/my arc.zip",
+              vq9av::testing::zipEntry(
+                  {.name = "BLANKS.TXT", .compressed = 5, .original = 7, .method = 0}));
+  const std::vector<std::string> arguments{"D:\\dir with blanks\\my arc.zip", "ignored"};
+  const platform::ProgramMain withArguments = [&](platform::Machine& machine, const std::string&) {
+    programMainWithArguments(machine, arguments);
+  };
+  const auto listed = vellicor_testing::runScript(withArguments, "", "snap\n", options).transcript;
+  EXPECT_EQ(lastSnapRow(listed, 4).substr(0, 15), "BLANKS.TXT     ") << listed;
 }
 
 TEST_F(FirstAnswer, WithoutANameThePromptWaits) {
