@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "testing/temp_folder.h"
 #include "testing/tmux_session.h"
 
 namespace {
@@ -107,3 +108,28 @@ TEST_F(Vq910InTmux, FindFilesKeepsTheListingUntilAKeyIsPressed) {
 }
 
 }  // namespace
+
+// ./run-suite.sh started from a folder of the user's: vq910 runs in that folder, so a name
+// typed in it is the user's file.
+TEST(RunSuiteInTmux, TheSuiteStartsInTheCallersFolder) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* program : {"vq910", "peruso"}) {
+    if (!fs::exists(kBuild / program / program)) GTEST_SKIP() << program << " is not built";
+  }
+  vellicor_testing::TempFolder folder{"vellicor-run-suite"};
+  const fs::path docs = folder.path() / "docs";
+  fs::create_directories(docs);
+  std::ofstream(docs / "notes.txt") << "A line of the caller's notes\r\n";
+  TmuxSession session("cd " + docs.string() +
+                      " && env TERM=xterm-256color LC_ALL=C.UTF-8 VELLICOR_BUILD_DIR=" +
+                      kBuild.string() + " VELLICOR_HOME=" + (folder.path() / "home").string() +
+                      " " VELLICOR_SOURCE_DIR "/run-suite.sh; echo ENDED $?; sleep 60");
+  ASSERT_TRUE(session.waitForRow(0, "Programs", 60000)) << session.screen();
+  session.sendKeys({"M-t"});
+  ASSERT_TRUE(session.waitForRow(2, "View A File")) << session.screen();
+  session.sendKeys({"v"});
+  ASSERT_TRUE(session.waitFor("What is the name of the file to view?")) << session.screen();
+  session.sendKeys({"-l", "notes.txt"});
+  session.sendKeys({"Enter"});
+  EXPECT_TRUE(session.waitFor("A line of the caller's notes")) << session.screen();
+}
