@@ -14,6 +14,17 @@ constexpr std::size_t kPrinterWidth = 80;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kFormFeed = "\f";
 
+// A relative include name in the folder of the including file ("SRC\\MAIN.PAS" and
+// "DEFS.INC" give "SRC\\DEFS.INC"); "" when that is the name as written or the include
+// names its own drive or starts at a root.
+std::string besideIncluder(const std::string& includer, const std::string& name) {
+  if (name.empty() || name.find(':') != std::string::npos || name[0] == '\\' || name[0] == '/')
+    return "";
+  const std::size_t folderEnd = includer.find_last_of("\\/:");
+  if (folderEnd == std::string::npos) return "";
+  return includer.substr(0, folderEnd + 1) + name;
+}
+
 // The state of one printing run: the printer, the DOS and the line count of the page.
 class SourcePrinter {
  public:
@@ -36,31 +47,42 @@ class SourcePrinter {
     send(out);
   }
 
-  // Prints every line of an open file, with its includes in place of their directives.
-  void printFile(console::TextFile& file) {
+  // Prints every line of an open file, with its includes in place of their directives;
+  // name is the name it was opened by, where an include is also looked for.
+  void printFile(console::TextFile& file, const std::string& name) {
     for (;;) {
       const std::optional<std::string> line = readSourceLine(file);
       // What was read of a line before a read error is not printed.
       if (file.error() != platform::DosError::None) fail(file.error(), "reading the source");
       if (!line) return;
       if (ISINCLUDE(*line)) {
-        PRINTINCLUDE(*line);
+        PRINTINCLUDE(*line, name);
       } else {
         PRINTLINE(*line);
       }
     }
   }
 
-  // Nesting ends where no more files can be open: the open fails and the error line is
+  // The include as written (from the current folder), else beside the file that includes
+  // it. Nesting ends where no more files can be open: the open fails and the error line is
   // printed, so a file that includes itself ends in order.
-  void PRINTINCLUDE(std::string_view line) {
+  void PRINTINCLUDE(std::string_view line, const std::string& includer) {
     const std::string name = INCLUDENAME(line);
-    console::TextFile file = OPENSOURCE(machine_.dos(), name);
+    const std::string opened = includeToOpen(name, includer);
+    console::TextFile file = OPENSOURCE(machine_.dos(), opened);
     if (!file.ok()) {
       PRINTLINE(" Error:  Include file not found (" + name + ")");
       return;
     }
-    printFile(file);
+    printFile(file, opened);
+  }
+
+  // The name as written when it opens, else the one beside the includer when that opens.
+  std::string includeToOpen(const std::string& name, const std::string& includer) {
+    if (OPENSOURCE(machine_.dos(), name).ok()) return name;
+    const std::string beside = besideIncluder(includer, name);
+    if (!beside.empty() && OPENSOURCE(machine_.dos(), beside).ok()) return beside;
+    return name;
   }
 
   void finish() {
@@ -128,7 +150,7 @@ void SRCPRINT(platform::Machine& machine, const std::vector<std::string>& parame
   printer.flush();  // LPT1 opens as the program starts: a printer that fails says so first
   streams.write("Printing the source code.  Please wait. \n");
   streams.flush();
-  printer.printFile(source);
+  printer.printFile(source, name);
   printer.finish();
 }
 

@@ -90,6 +90,21 @@ TEST_F(SrcprintTest, NestedIncludesResolveFromTheCurrentFolder) {
   EXPECT_EQ(printed(), kMargin + "a\r\nb\r\nc\r\nd\r\n\f");
 }
 
+// Not found as written, an include is looked for beside the file that includes it, at
+// every depth; one found as written is taken as written.
+TEST_F(SrcprintTest, AnIncludeIsAlsoLookedForBesideTheFileThatIncludesIt) {
+  tree_.folder("src");
+  tree_.folder("src/lib");
+  tree_.file("src/hello.pas", "a\n{$I inc1.pas}\n{$I lib\\deep.inc}\n{$I here.inc}\ne\n");
+  tree_.file("src/inc1.pas", "b\n");
+  tree_.file("src/lib/deep.inc", "c\n{$I deeper.inc}\n");
+  tree_.file("src/lib/deeper.inc", "d\n");
+  tree_.file("here.inc", "current folder\n");
+  tree_.file("src/here.inc", "beside\n");
+  EXPECT_EQ(run({"src/hello.pas"}), 0);
+  EXPECT_EQ(printed(), kMargin + "a\r\nb\r\nc\r\nd\r\ncurrent folder\r\ne\r\n\f");
+}
+
 TEST_F(SrcprintTest, AFileThatIncludesItselfEndsWhereFilesRunOut) {
   tree_.file("main.pas", "top\n{$I ring.inc}\nbottom\n");
   tree_.file("ring.inc", "r\n{$I RING.INC}\n");
