@@ -87,6 +87,8 @@ class Console {
   // the report is seen ---
   [[noreturn]] void fatalError(std::string_view errorText);
   [[noreturn]] void fatalError(platform::DosError error);
+  // The report in words of our own, ending with the error's number as the exit code.
+  [[noreturn]] void fatalError(std::string_view errorText, platform::DosError error);
 
  private:
   bool wrapPending() const;

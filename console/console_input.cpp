@@ -184,6 +184,10 @@ void Console::fatalError(platform::DosError error) {
   endWithReport(platform::dosErrorText(error), number != 0 ? number : kExitAfterFatalText);
 }
 
+void Console::fatalError(std::string_view errorText, platform::DosError error) {
+  endWithReport(errorText, static_cast<int>(error));
+}
+
 void Console::endWithReport(std::string_view errorText, int exitCode) {
   if (col() != 1) printLine();
   printLine(errorText);

@@ -176,7 +176,10 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
     lastExitCode_ = 1;
     return DosError::None;
   }
-  out.write("Bad command or file name\r\n");
+  // One of the suite's programs missing from vqhome: named, with the way to mend it.
+  const NotInstalled missing = notInstalledCommand(machine.dos(), parsed.name);
+  out.write(missing.empty() ? "Bad command or file name\r\n"
+                            : missing.what + "\r\n" + missing.mend + "\r\n");
   lastExitCode_ = 1;
   return DosError::None;
 }

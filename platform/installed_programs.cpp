@@ -15,16 +15,35 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+// A link is mended when nothing is there or a link leads nowhere (its program was moved or
+// removed); a file of the user's own and a link that leads to a file stay as they are.
+bool needsLink(const std::string& link) {
+  struct stat info;
+  if (lstat(link.c_str(), &info) != 0) return true;
+  if (!S_ISLNK(info.st_mode)) return false;
+  return stat(link.c_str(), &info) != 0;
+}
+
 }  // namespace
+
+bool isSuiteProgram(std::string_view name) {
+  for (const char* program : kSuite) {
+    if (name == program) return true;
+  }
+  return false;
+}
 
 void linkInstalledPrograms(const std::string& runningProgram, const std::string& vqhome) {
   const std::string bin = folderOf(runningProgram);
   if (bin.size() < 4 || bin.compare(bin.size() - 4, 4, "/bin") != 0) return;
   for (const char* name : kSuite) {
     const std::string target = bin + "/" + name;
+    const std::string link = vqhome + "/" + name;
     struct stat info;
     if (stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    [[maybe_unused]] const int ignored = symlink(target.c_str(), (vqhome + "/" + name).c_str());
+    if (!needsLink(link)) continue;
+    unlink(link.c_str());  // a dangling link, or nothing
+    [[maybe_unused]] const int ignored = symlink(target.c_str(), link.c_str());
   }
 }
 

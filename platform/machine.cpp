@@ -95,13 +95,13 @@ void Machine::exit(int code) {
 
 DosError Machine::handOver(const std::string& dosPath, const std::string& commandTail) {
   // The loader's search: the name with ".EXE", then the bare name (host programs have none).
-  // A folder of that name is no program; one that the front-end cannot start leaves the
-  // next name to try.
+  // A folder of that name is no program, nor is a link that leads nowhere; one that the
+  // front-end cannot start leaves the next name to try.
   DosError error = DosError::FileNotFound;
   for (const std::string& candidate : {dosPath + ".EXE", dosPath}) {
     const auto host = dos_.existingHostPath(candidate);
     const auto attributes = dos_.getAttributes(candidate);
-    if (!host || !attributes || (*attributes & kAttrDirectory)) continue;
+    if (!host || !attributes || (*attributes & kAttrDirectory) || !dos_.exists(candidate)) continue;
     frontEnd_.handOver(*this, dosPath, *host, splitArguments(commandTail));
     error = DosError::AccessDenied;  // the front-end could not start it
   }

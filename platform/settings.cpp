@@ -229,7 +229,10 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
 
 std::string prepareDriveC(const Settings& settings) {
   const std::string driveC = settings.drives.root(kDriveC);
-  if (isDirectory(driveC)) return "";
+  if (isDirectory(driveC)) {
+    linkInstalledPrograms(runningProgramPath(), driveC + "/vqhome");  // mends what is missing
+    return "";
+  }
   // Make the parents, then drive C: itself with its configuration and program folder.
   std::string path;
   for (std::size_t at = 1; at <= driveC.size(); ++at) {

@@ -53,7 +53,9 @@ SettingsOrError readSettings(const Environment& environment, const std::string& 
 Environment processEnvironment();
 
 // Makes drive C:'s folder on first run: vq9.cfg holding "C" and an empty vqhome folder.
-// An existing folder is left exactly as it is. Returns "" or an error message.
+// An existing folder is left as it is but for the links of an installed suite in its
+// vqhome, mended where missing or dangling (installed_programs.h). Returns "" or an error
+// message.
 std::string prepareDriveC(const Settings& settings);
 
 }  // namespace platform

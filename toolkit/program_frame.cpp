@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "console/text_file.h"
+#include "platform/commands/suite_programs.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 #include "toolkit/screen_text.h"
@@ -116,8 +117,16 @@ void runFromInstallation(console::Console& con, std::string_view pathText,
   const std::string drive = installationDrive(con);
   // An empty drive line names no program at all.
   if (drive.empty()) con.fatalError(platform::DosError::FileNotFound);
-  const platform::DosError error =
-      con.machine().handOver(drive + std::string(pathText), std::string(commandTail));
+  const std::string path = drive + std::string(pathText);
+  const platform::DosError error = con.machine().handOver(path, std::string(commandTail));
+  // A program of the suite that is missing (or a link to it that leads nowhere) is named,
+  // with how to mend it, instead of a bare DOS error; the exit code stays "File not found".
+  if (const platform::NotInstalled missing = platform::notInstalled(con.machine().dos(), path);
+      !missing.empty()) {
+    if (con.col() != 1) con.printLine();
+    con.printLine(missing.what);
+    con.fatalError(missing.mend, platform::DosError::FileNotFound);
+  }
   con.fatalError(error == platform::DosError::None ? platform::DosError::FileNotFound : error);
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 
 #include "platform/dos.h"
+#include "platform/installed_programs.h"
+#include "platform/text_case.h"
 
 namespace platform {
 namespace {
@@ -69,6 +71,26 @@ std::optional<std::string> findSuiteProgram(Dos& dos, std::string_view name) {
     if (host && isExecutableFile(host.value())) return host.value();
   }
   return std::nullopt;
+}
+
+NotInstalled notInstalled(Dos& dos, const std::string& dosPath) {
+  const std::size_t slash = dosPath.find_last_of('\\');
+  if (slash == std::string::npos || slash == 0) return {};
+  std::string_view name = std::string_view(dosPath).substr(slash + 1);
+  if (endsWithExe(name)) name.remove_suffix(kExe.size());
+  if (!isSuiteProgram(lowerCase(name))) return {};
+  const std::string folder = dosPath.substr(0, slash);
+  const DosResult<std::uint8_t> attributes = dos.getAttributes(folder);
+  if (!attributes || !(attributes.value() & kAttrDirectory)) return {};
+  return {upperCase(name) + " is not installed in " + upperCase(folder) + ":",
+          "install the suite again, or run cmake --install"};
+}
+
+NotInstalled notInstalledCommand(Dos& dos, std::string_view name) {
+  if (endsWithExe(name)) name.remove_suffix(kExe.size());
+  const std::string drive = installationDrive(dos);
+  if (drive.size() != 1 || !isPlainName(name)) return {};
+  return notInstalled(dos, drive + ":\\vqhome\\" + std::string(name));
 }
 
 std::vector<std::string> splitArguments(std::string_view arguments) {

@@ -1,4 +1,5 @@
-// A first run of an installed program links the suite's programs beside it into vqhome.
+// An installed program links the suite's programs beside it into vqhome where a link is
+// missing or leads nowhere, and leaves everything else there alone.
 
 #include "platform/installed_programs.h"
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "testing/temp_folder.h"
 
@@ -35,6 +37,31 @@ TEST_F(InstalledPrograms, AProgramInABinFolderLinksTheSuiteBesideIt) {
   EXPECT_EQ(fs::read_symlink(vqhome() / "peruso"), viewer);
   EXPECT_FALSE(fs::exists(fs::symlink_status(vqhome() / "ls")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(vqhome() / "vq9cl")));  // not installed
+}
+
+TEST_F(InstalledPrograms, DanglingLinksAreMendedAndEverythingElseStays) {
+  const fs::path shell = place("new/bin", "vq910");
+  place("new/bin", "peruso");
+  const fs::path finder = place("new/bin", "filefind");
+  place("new/bin", "srcprint");
+  const fs::path elsewhere = place("other", "srcprint");
+  fs::create_symlink(folder_.path() / "moved/bin/vq910", vqhome() / "vq910");  // leads nowhere
+  std::ofstream(vqhome() / "peruso") << "a user's own file";
+  fs::create_symlink(elsewhere, vqhome() / "srcprint");  // a link that leads to a file
+  platform::linkInstalledPrograms(shell.string(), vqhome().string());
+  EXPECT_EQ(fs::read_symlink(vqhome() / "vq910"), shell);
+  EXPECT_EQ(fs::read_symlink(vqhome() / "filefind"), finder);  // was missing
+  EXPECT_FALSE(fs::is_symlink(vqhome() / "peruso"));
+  std::ifstream own(vqhome() / "peruso");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "a user's own file");
+  EXPECT_EQ(fs::read_symlink(vqhome() / "srcprint"), elsewhere);
+}
+
+TEST_F(InstalledPrograms, TheSuitesNamesAreKnown) {
+  for (const char* name : {"vq910", "vq9cl", "peruso", "filefind"})
+    EXPECT_TRUE(platform::isSuiteProgram(name));
+  for (const char* name : {"vq9wc", "VQ910", "ls", ""})
+    EXPECT_FALSE(platform::isSuiteProgram(name)) << name;
 }
 
 TEST_F(InstalledPrograms, AProgramOfTheBuildTreeLinksNothing) {

@@ -149,6 +149,31 @@ TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileOnTheHost) {
   EXPECT_EQ(frontEnd_.children.at(1).outputHostPath, "/dev/null");
 }
 
+// A program of the suite missing from vqhome, or linked there from a place it has gone
+// from, is named with the way to mend it; a name that is not the suite's is a bad command.
+TEST_F(SuitePrograms, AMissingProgramOfTheSuiteIsNamed) {
+  fs::create_symlink(folder_.path() / "gone/bin/peruso", folder_.path() / "vqhome/peruso");
+  const struct {
+    const char* command;
+    const char* said;
+  } cases[] = {
+      {"peruso NOTES.TXT", "PERUSO is not installed in C:\\VQHOME:"},
+      {"filefind.exe *.*", "FILEFIND is not installed in C:\\VQHOME:"},
+      {"vq9wc", "Bad command or file name"},
+  };
+  int at = 0;
+  for (const auto& c : cases) {
+    machine_->runCommand(c.command);
+    EXPECT_EQ(row(at), c.said) << c.command;
+    if (row(at) != "Bad command or file name") {
+      EXPECT_EQ(row(++at), "install the suite again, or run cmake --install") << c.command;
+    }
+    EXPECT_EQ(machine_->commands().lastExitCode(), 1) << c.command;
+    ++at;
+  }
+  EXPECT_TRUE(frontEnd_.children.empty());
+}
+
 TEST_F(SuitePrograms, WhatIsNoSuiteProgramOrCannotStartIsABadCommand) {
   program("tool");
   machine_->runCommand("tool");

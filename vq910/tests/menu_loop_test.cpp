@@ -83,10 +83,13 @@ TEST_F(Vq910Run, EachMenuProgramIsHandedTheOptionsVq910WasGiven) {
   EXPECT_THAT(last_.transcript, EndsWith("handover C:\\vqhome\\vq9cl\nexit 0\n"));
 }
 
+// A program of the suite missing from vqhome is named, with the way to mend it.
 TEST_F(Vq910Run, AMissingProgramGivesTheFatalErrorReport) {
   run("key Alt+P\nkey k\nsnap\nkey x\n");
-  EXPECT_THAT(last_.transcript, HasSubstr("File not found"));
-  EXPECT_THAT(last_.transcript, HasSubstr("Hit any key to return to system"));
+  const auto snap = snapsOf(last_.transcript).at(0);
+  EXPECT_THAT(snap[0], HasSubstr("VQ9KB is not installed in C:\\VQHOME:"));
+  EXPECT_THAT(snap[1], HasSubstr("install the suite again, or run cmake --install"));
+  EXPECT_THAT(snap[2], HasSubstr("Hit any key to return to system"));
   EXPECT_THAT(last_.transcript, Not(HasSubstr("handover")));
   EXPECT_THAT(last_.transcript, EndsWith("exit 2\n"));
 }
@@ -146,8 +149,9 @@ TEST_F(Vq910Run, ANameWithBlanksReachesTheViewerAsOneArgument) {
 TEST_F(Vq910Run, WithoutTheProgramInVqhomeTheCommandIsRefusedOnTheScreen) {
   run("key Alt+T\nkey p\ntype MAIN.PAS\nkey Enter\nsnap\nkey x\nend\n");
   const auto snap = snapsOf(last_.transcript).at(0);
-  EXPECT_THAT(snap[0], HasSubstr("Bad command or file name"));
-  EXPECT_THAT(snap[1], HasSubstr("Press any key to return to the menu."));
+  EXPECT_THAT(snap[0], HasSubstr("SRCPRINT is not installed in C:\\VQHOME:"));
+  EXPECT_THAT(snap[1], HasSubstr("install the suite again, or run cmake --install"));
+  EXPECT_THAT(snap[2], HasSubstr("Press any key to return to the menu."));
 }
 
 TEST_F(Vq910Run, ExitToDosClearsTheScreenAndEnds) {
