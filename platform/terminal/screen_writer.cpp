@@ -1,5 +1,7 @@
 #include "platform/terminal/screen_writer.h"
 
+#include <vector>
+
 #include "platform/cp437.h"
 
 namespace platform::terminal {
@@ -88,17 +90,45 @@ std::string ScreenWriter::update(const Frame& frame, const CursorState& cursor, 
   return out;
 }
 
+namespace {
+
+// The words of the text in lines of at most width characters (a longer word is cut).
+std::vector<std::string> wrappedWords(const std::string& text, int width) {
+  const auto room = static_cast<std::size_t>(std::max(1, width));
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, std::min(end - at, room));
+    if (!line.empty() && line.size() + 1 + word.size() > room) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
 std::string ScreenWriter::tooNarrowNotice(int terminalRows, int terminalCols) {
   invalidate();
   std::string out = controls_.normal + controls_.clear;
-  // Rows are no longer asked for: a shorter terminal shows a window of the screen.
-  const std::string lines[] = {"The terminal is too narrow.", "Widen it to 80 columns to go on."};
-  for (int i = 0; i < 2; ++i) {
+  // Rows are no longer asked for: a shorter terminal shows a window of the screen. Each
+  // sentence is wrapped at blanks to the terminal's width, the whole centred.
+  std::vector<std::string> lines;
+  for (const char* sentence : {"The terminal is too narrow.", "Widen it to 80 columns to go on."}) {
+    for (std::string& line : wrappedWords(sentence, terminalCols)) lines.push_back(std::move(line));
+  }
+  const int count = static_cast<int>(lines.size());
+  const int top = std::max(0, (terminalRows - count) / 2);
+  for (int i = 0; i < count && top + i < terminalRows; ++i) {
     const int width = static_cast<int>(lines[i].size());
-    const int row = std::max(0, terminalRows / 2 - 1 + i);
-    if (row >= terminalRows) break;
-    out += controls_.moveTo(row, terminalCols > width ? (terminalCols - width) / 2 : 0);
-    out += lines[i].substr(0, static_cast<std::size_t>(std::max(0, terminalCols)));
+    out += controls_.moveTo(top + i, terminalCols > width ? (terminalCols - width) / 2 : 0);
+    out += lines[i];
   }
   out += controls_.cursorOff;
   cursorVisible_ = false;

@@ -189,6 +189,13 @@ bool TerminalFrontEnd::readInput(Machine& machine, WaitKind kind) {
 
 Delivery TerminalFrontEnd::deliver(Machine& machine, const InputEvent& event) {
   Keyboard& keyboard = machine.keyboard();
+  // Behind the "too narrow" notice the program is not seen: what is typed or clicked at
+  // the notice is dropped, so that nothing acts unseen. Ctrl+C and Ctrl+Z still act.
+  const bool behindNotice = session_->width() < Video::kColumns;
+  if (behindNotice && event.kind != InputEvent::Kind::Interrupt &&
+      event.kind != InputEvent::Kind::Suspend) {
+    return Delivery::Ignored;
+  }
   switch (event.kind) {
     case InputEvent::Kind::Key:
       return keyboard.pushKey(event.key) ? Delivery::Taken : Delivery::Full;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace platform::terminal {
 namespace {
 
@@ -100,6 +102,26 @@ TEST_F(WriterTest, NoticeWhileTooSmallThenTheWholeGridAgain) {
   EXPECT_EQ(back.rfind(csi("m") + csi("H") + csi("2J"), 0), 0u);
   EXPECT_GE(std::count(back.begin(), back.end(), ' '), 80 * 25);
   EXPECT_NE(back.find(csi("?25h")), std::string::npos);  // the notice had hidden the cursor
+}
+
+// On a very narrow terminal the notice is wrapped at blanks, never cut inside a word.
+TEST_F(WriterTest, TheNoticeIsWrappedToTheTerminalsWidth) {
+  const struct {
+    int rows, cols;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {5, 20, {"The terminal is too", "narrow.", "Widen it to 80", "columns to go on."}},
+      {10, 40, {"The terminal is too narrow.", "Widen it to 80 columns to go on."}},
+  };
+  for (const auto& c : cases) {
+    const std::string notice = writer.tooNarrowNotice(c.rows, c.cols);
+    std::size_t from = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t at = notice.find(line, from);
+      EXPECT_NE(at, std::string::npos) << c.cols << ": " << line;
+      if (at != std::string::npos) from = at + line.size();
+    }
+  }
 }
 
 TEST_F(WriterTest, InvalidateRedrawsEverything) {

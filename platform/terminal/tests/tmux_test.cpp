@@ -81,6 +81,26 @@ TEST_P(ProbeUnderTmux, SmallWindowShowsANoticeUntilEnlarged) {
   EXPECT_EQ(session_->screen().find("Widen"), std::string::npos);
 }
 
+// What is typed or clicked at the notice is dropped: the program behind it is not seen.
+// Ctrl+C still ends it.
+TEST_P(ProbeUnderTmux, KeysAndClicksAtTheNoticeAreDropped) {
+  session_->sendKeys({"a"});
+  ASSERT_TRUE(logShows("1E61")) << session_->row(19);
+  session_->tmux("resize-window -x 40 -y 10");
+  ASSERT_TRUE(session_->waitFor("Widen it to 80 columns")) << session_->screen();
+  session_->sendKeys({"z", "F10", "x"});
+  session_->sendBytes("\033[<0;10;5M\033[<0;10;5m");
+  session_->tmux("resize-window -x 80 -y 25");
+  ASSERT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
+  session_->sendKeys({"b"});
+  ASSERT_TRUE(logShows("1E61 3062")) << session_->row(19);  // nothing between a and b
+  session_->tmux("resize-window -x 40 -y 10");
+  ASSERT_TRUE(session_->waitFor("Widen it to 80 columns")) << session_->screen();
+  session_->sendKeys({"C-c"});
+  ASSERT_TRUE(session_->waitFor("iutf8")) << session_->screen();  // stty -a after it
+  EXPECT_NE(session_->screenAndHistory().find("ENDED 130"), std::string::npos);
+}
+
 TEST_P(ProbeUnderTmux, TerminalIsSaneAfterSigterm) {
   EXPECT_EQ(session_->display("#{alternate_on}#{mouse_button_flag}#{mouse_sgr_flag}"), "111");
   const std::string title = session_->row(0);
