@@ -2,7 +2,7 @@
 
 namespace platform::terminal {
 
-Frame composeFrame(const Video& video, const MouseDriver& mouse) {
+Frame composeFrame(const Video& video, const MouseDriver& mouse, bool drawPointer) {
   Frame frame;
   frame.rows = video.rows();
   for (int row = 0; row < frame.rows; ++row) {
@@ -10,7 +10,8 @@ Frame composeFrame(const Video& video, const MouseDriver& mouse) {
       frame.cells[row * Video::kColumns + col] = video.cell(row, col);
     }
   }
-  if (mouse.pointerVisible() && mouse.row() < frame.rows && mouse.col() < Video::kColumns) {
+  if (drawPointer && mouse.pointerVisible() && mouse.row() < frame.rows &&
+      mouse.col() < Video::kColumns) {
     Cell& under = frame.cells[mouse.row() * Video::kColumns + mouse.col()];
     under.attr = pointerAttribute(under.attr);
   }

@@ -24,7 +24,10 @@ struct Frame {
   Cell at(int row, int col) const { return cells[row * Video::kColumns + col]; }
 };
 
-Frame composeFrame(const Video& video, const MouseDriver& mouse);
+// The pointer is drawn only when drawPointer is true: a terminal that has not yet reported
+// the mouse does not know where it is, and a pointer drawn at the driver's starting cell
+// would only mark a cell the mouse is not on.
+Frame composeFrame(const Video& video, const MouseDriver& mouse, bool drawPointer = true);
 
 struct CellPosition {
   int row;

@@ -55,6 +55,11 @@ class TerminalFrontEnd : public FrontEnd {
   void suspend();
   void redrawWhole();
   void present(Machine& machine);
+  // The cell the pointer is drawn in, -1 while it is hidden or the mouse not yet reported.
+  int pointerCell(const MouseDriver& mouse) const {
+    if (!mouseReported_ || !mouse.pointerVisible()) return -1;
+    return mouse.row() * Video::kColumns + mouse.col();
+  }
   // Gives the devices what the terminal has sent, as far as they take it; true if anything.
   bool readInput(Machine& machine, WaitKind kind);
   Delivery deliver(Machine& machine, const InputEvent& event);
@@ -70,6 +75,9 @@ class TerminalFrontEnd : public FrontEnd {
   // What the screen showed when it was last presented, to skip presenting it again.
   std::uint64_t shownGeneration_ = ~0ull;
   int shownPointer_ = -2;
+  // The terminal has reported the mouse: until then the driver's starting cell is no place
+  // the mouse is known to be, and the pointer is not drawn.
+  bool mouseReported_ = false;
   bool screenValid_ = false;
   int noticeShown_ = 0;  // the size the too-small notice was written for, 0 none
   int windowTop_ = 0;    // the screen row on the terminal's top row (a terminal too short)
@@ -118,7 +126,7 @@ void TerminalFrontEnd::redrawWhole() {
 void TerminalFrontEnd::present(Machine& machine) {
   const Video& video = machine.video();
   const MouseDriver& mouse = machine.mouse();
-  const int pointer = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
+  const int pointer = pointerCell(mouse);
   if (screenValid_ && video.generation() == shownGeneration_ && pointer == shownPointer_) return;
   const int height = session_->height(), width = session_->width();
   if (width < Video::kColumns) {
@@ -136,7 +144,7 @@ void TerminalFrontEnd::present(Machine& machine) {
     windowTop_ = top;
     const CursorState cursor{cursorShows, video.cursorRow() - top, video.cursorCol(),
                              video.cursorShape()};
-    const Frame frame = composeFrame(video, mouse);
+    const Frame frame = composeFrame(video, mouse, mouseReported_);
     const bool whole = height >= video.rows();
     session_->write(
         writer_.update(whole ? frame : windowOf(frame, top, height), cursor, height, width));
@@ -209,6 +217,7 @@ Delivery TerminalFrontEnd::deliver(Machine& machine, const InputEvent& event) {
       const int row = std::clamp(event.mouse.row + windowTop_, 0, machine.video().rows() - 1);
       const int col = std::clamp(event.mouse.col, 0, Video::kColumns - 1);
       machine.mouse().update(row, col, event.mouse.buttons);
+      mouseReported_ = true;
       return event.mouse.buttonsChanged ? Delivery::TakeNoMore : Delivery::Taken;
     }
     case InputEvent::Kind::Interrupt:
@@ -281,8 +290,7 @@ bool TerminalFrontEnd::keepChildScreen(Machine& machine, const std::string& prom
   session_->write("\r\n" + prompt);
   // Shown as it is: nothing is drawn until the program's screen changes.
   shownGeneration_ = machine.video().generation();
-  const MouseDriver& mouse = machine.mouse();
-  shownPointer_ = mouse.pointerVisible() ? mouse.row() * Video::kColumns + mouse.col() : -1;
+  shownPointer_ = pointerCell(machine.mouse());
   screenValid_ = true;
   return true;
 }

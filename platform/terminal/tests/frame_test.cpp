@@ -29,6 +29,8 @@ TEST_F(FrameTest, PointerCellIsInvertedOnlyWhileVisible) {
   showPointer();
   EXPECT_EQ(composeFrame(video, mouse).at(3, 10), (Cell{'A', 0x61}));
   EXPECT_EQ(composeFrame(video, mouse).at(3, 11), video.cell(3, 11));
+  // Visible, but where the mouse is not yet known: not drawn.
+  EXPECT_EQ(composeFrame(video, mouse, false).at(3, 10), (Cell{'A', 0x1E}));
 }
 
 TEST_F(FrameTest, OnlyChangedCellsAreListed) {

@@ -81,6 +81,23 @@ TEST_P(ProbeUnderTmux, SmallWindowShowsANoticeUntilEnlarged) {
   EXPECT_EQ(session_->screen().find("Widen"), std::string::npos);
 }
 
+// The pointer is not drawn at the driver's starting cell (row 1, column 1) before the
+// terminal has said where the mouse is; once it has, the pointer is drawn there.
+TEST_P(ProbeUnderTmux, ThePointerIsDrawnOnceTheTerminalReportsTheMouse) {
+  const auto rowWithColours = [this](int n) {
+    std::string screen = session_->screenWithColours() + "\n";
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = screen.find('\n', at) + 1;
+    return screen.substr(at, screen.find('\n', at) - at);
+  };
+  const std::string topAtStart = rowWithColours(0);
+  const std::string fifthAtStart = rowWithColours(4);
+  session_->sendBytes("\033[<35;10;5M");  // the mouse moved to row 5, column 10
+  ASSERT_TRUE(session_->waitForRow(20, "mouse r4 c9")) << session_->row(20);
+  EXPECT_EQ(rowWithColours(0), topAtStart);    // no pointer was drawn there at the start
+  EXPECT_NE(rowWithColours(4), fifthAtStart);  // it is drawn where the mouse is
+}
+
 // What is typed or clicked at the notice is dropped: the program behind it is not seen.
 // Ctrl+C still ends it.
 TEST_P(ProbeUnderTmux, KeysAndClicksAtTheNoticeAreDropped) {
