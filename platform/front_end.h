@@ -3,6 +3,8 @@
 // The terminal front-end shows the screen in a real terminal; the script front-end runs
 // headless from a script.
 
+#include <cerrno>  // program_invocation_short_name
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +71,14 @@ class FrontEnd {
     (void)machine;
     (void)prompt;
     return false;
+  }
+  // A printer failure in words ("LPT1: cannot start the print command lpr (No such file or
+  // directory)"): on standard error, after the program's name, as a command line tool says
+  // it (a full-screen program holds its standard error until the screen is given back). A
+  // headless front-end records it in its transcript too.
+  virtual void printerFailed(const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+    std::fflush(stderr);
   }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;

@@ -15,6 +15,7 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       dos_(settings.drives),
       printer_(settings.lpt1, settings.lpt1Charset) {
   video_.setAdapter(settings.adapter);
+  printer_.setFailureReport([&frontEnd](const std::string& text) { frontEnd.printerFailed(text); });
   if (settings.keyboardHost == KeyboardHostMode::Auto) {
     useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/video.h"
@@ -16,11 +17,16 @@ extern char** environ;
 namespace platform {
 namespace {
 
-DosError writeAll(int fd, std::string_view bytes) {
+std::string withReason(const std::string& what, int error) {
+  return what + " (" + std::strerror(error) + ")";
+}
+
+DosError writeAll(int fd, std::string_view bytes, std::string& failure) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0) {
       if (errno == EINTR) continue;
+      failure = withReason("", errno);
       return DosError::WriteFault;
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
@@ -30,25 +36,32 @@ DosError writeAll(int fd, std::string_view bytes) {
 
 class FileSink : public PrinterSink {
  public:
-  explicit FileSink(int fd) : fd_(fd) {}
+  FileSink(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~FileSink() override { close(); }
-  DosError write(std::string_view bytes) override { return writeAll(fd_, bytes); }
+  DosError write(std::string_view bytes) override {
+    const DosError error = writeAll(fd_, bytes, failure_);
+    if (error != DosError::None) failure_ = "cannot write " + path_ + failure_;
+    return error;
+  }
   DosError close() override {
     if (fd_ < 0) return DosError::None;
     const int result = ::close(fd_);
     fd_ = -1;
-    return result == 0 ? DosError::None : DosError::WriteFault;
+    if (result == 0) return DosError::None;
+    failure_ = withReason("cannot write " + path_, errno);
+    return DosError::WriteFault;
   }
 
  private:
   int fd_;
+  std::string path_;
 };
 
 // A print command fed through a pipe, started without a shell. While it runs, SIGPIPE is
 // ignored: a command that ends early is a write fault, not the end of this program.
 class CommandSink : public PrinterSink {
  public:
-  CommandSink(pid_t pid, int fd) : pid_(pid), fd_(fd) {
+  CommandSink(pid_t pid, int fd, std::string name) : pid_(pid), fd_(fd), name_(std::move(name)) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -57,7 +70,10 @@ class CommandSink : public PrinterSink {
   ~CommandSink() override { close(); }
   DosError write(std::string_view bytes) override {
     if (fd_ < 0) return DosError::WriteFault;
-    return writeAll(fd_, bytes);
+    const DosError error = writeAll(fd_, bytes, failure_);
+    if (error != DosError::None)
+      failure_ = "the print command " + name_ + " stopped reading" + failure_;
+    return error;
   }
   DosError close() override {
     if (pid_ < 0) return DosError::None;
@@ -68,26 +84,34 @@ class CommandSink : public PrinterSink {
     }
     pid_ = -1;
     sigaction(SIGPIPE, &savedPipeAction_, nullptr);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? DosError::None : DosError::WriteFault;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return DosError::None;
+    failure_ = "the print command " + name_ +
+               (WIFEXITED(status) ? " ended with exit code " + std::to_string(WEXITSTATUS(status))
+                                  : " was ended by signal " + std::to_string(WTERMSIG(status)));
+    return DosError::WriteFault;
   }
 
  private:
   pid_t pid_;
   int fd_;
+  std::string name_;
   struct sigaction savedPipeAction_ {};
 };
 
-std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& error) {
+std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& error,
+                                      std::string& failure) {
   if (target.kind == PrinterTarget::Kind::File) {
     const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
+      failure = withReason("cannot write " + target.path, errno);
       error = DosError::DriveNotReady;
       return nullptr;
     }
-    return std::make_unique<FileSink>(fd);
+    return std::make_unique<FileSink>(fd, target.path);
   }
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+    failure = withReason("cannot start the print command " + target.argv[0], errno);
     error = DosError::DriveNotReady;
     return nullptr;
   }
@@ -107,10 +131,11 @@ std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& err
   ::close(pipeFds[0]);
   if (spawned != 0) {
     ::close(pipeFds[1]);
+    failure = withReason("cannot start the print command " + target.argv[0], spawned);
     error = DosError::DriveNotReady;
     return nullptr;
   }
-  return std::make_unique<CommandSink>(pid, pipeFds[1]);
+  return std::make_unique<CommandSink>(pid, pipeFds[1], target.argv[0]);
 }
 
 }  // namespace
@@ -125,17 +150,33 @@ Printer::~Printer() {
 DosError Printer::write(std::string_view bytes) {
   if (!sink_) {
     DosError error = DosError::None;
-    sink_ = openSink(target_, error);
-    if (!sink_) return error;
+    std::string failure;
+    sink_ = openSink(target_, error, failure);
+    if (!sink_) {
+      report(failure);
+      return error;
+    }
   }
-  return sink_->write(bytes);
+  const DosError error = sink_->write(bytes);
+  if (error != DosError::None) report(sink_->failure());
+  return error;
 }
 
 DosError Printer::finish() {
-  if (!sink_) return DosError::None;
-  const DosError error = sink_->close();
-  sink_.reset();
+  DosError error = DosError::None;
+  if (sink_) {
+    error = sink_->close();
+    if (error != DosError::None) report(sink_->failure());
+    sink_.reset();
+  }
+  jobReported_ = false;  // the next job's failure is said again
   return error;
+}
+
+void Printer::report(const std::string& failure) {
+  if (jobReported_) return;  // its first failure says why; what follows adds nothing
+  jobReported_ = true;
+  if (failureReport_) failureReport_("LPT1: " + failure);
 }
 
 DosError Printer::printScreen(const Video& video) {

@@ -1,6 +1,7 @@
 #pragma once
 // LPT1: a byte stream to a host file (appended) or to a command's standard input.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,16 @@ class PrinterSink {
   virtual ~PrinterSink() = default;
   virtual DosError write(std::string_view bytes) = 0;
   virtual DosError close() = 0;
+  // Why the last write or close failed, in words for the user.
+  const std::string& failure() const { return failure_; }
+
+ protected:
+  std::string failure_;
 };
+
+// Where a failing printer is reported (the line starts "LPT1: "): the screens stay as the
+// programs draw them, the words go to standard error and the headless transcript.
+using PrinterFailureReport = std::function<void(const std::string& text)>;
 
 class Printer {
  public:
@@ -44,10 +54,18 @@ class Printer {
 
   const PrinterTarget& target() const { return target_; }
 
+  // Each print job's first failure (a command that cannot start or ends with an error, a
+  // file that cannot be written) is reported here, with its reason.
+  void setFailureReport(PrinterFailureReport report) { failureReport_ = std::move(report); }
+
  private:
+  void report(const std::string& failure);
+
   PrinterTarget target_;
   PrinterCharset charset_;
   std::unique_ptr<PrinterSink> sink_;
+  PrinterFailureReport failureReport_;
+  bool jobReported_ = false;
 };
 
 }  // namespace platform

@@ -61,6 +61,10 @@ class ScriptFrontEnd : public FrontEnd {
     write("command " + printable(commandLine) + "\n");
     return true;
   }
+  void printerFailed(const std::string& text) override {
+    write("printer " + printable(text) + "\n");
+    FrontEnd::printerFailed(text);
+  }
   void recordTypematic(int delay, int rate) override {
     write("typematic " + std::to_string(delay) + " " + std::to_string(rate) + "\n");
   }

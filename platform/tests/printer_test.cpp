@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/video.h"
 #include "testing/dos_temp_tree.h"
@@ -113,6 +114,43 @@ TEST(Printer, CommandFailuresAreDosErrors) {
   struct sigaction now {};
   sigaction(SIGPIPE, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL);  // given back once the command has ended
+}
+
+// Each failure is reported with its reason, once for its job; the next job says it again.
+TEST(Printer, FailuresAreReportedWithTheirReason) {
+  vellicor_testing::TempTree tree;
+  const struct {
+    PrinterTarget target;
+    std::string report;
+  } cases[] = {
+      {commandTarget({"no-such-print-command-here"}),
+       "LPT1: cannot start the print command no-such-print-command-here (No such file or "
+       "directory)"},
+      {commandTarget({"sh", "-c", "cat >/dev/null; exit 3"}),
+       "LPT1: the print command sh ended with exit code 3"},
+      {fileTarget(tree.path("no-folder/out.prn")),
+       "LPT1: cannot write " + tree.path("no-folder/out.prn") + " (No such file or directory)"},
+      {commandTarget({"true"}), "LPT1: the print command true stopped reading (Broken pipe)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> reports;
+    Printer printer(c.target, PrinterCharset::Utf8);
+    printer.setFailureReport([&](const std::string& text) { reports.push_back(text); });
+    const std::string block(1 << 16, 'x');
+    for (int job = 0; job < 2; ++job) {
+      for (int i = 0; i < 64; ++i) {
+        if (printer.write(block) != DosError::None) break;
+      }
+      printer.finish();
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{c.report, c.report})) << c.report;
+  }
+  std::vector<std::string> reports;
+  Printer fine(fileTarget(tree.path("out.prn")), PrinterCharset::Utf8);
+  fine.setFailureReport([&](const std::string& text) { reports.push_back(text); });
+  fine.write("page");
+  fine.finish();
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST(Printer, PrintScreenSendsEveryRowInTheCharset) {

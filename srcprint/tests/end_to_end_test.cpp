@@ -62,10 +62,12 @@ TEST_F(SrcprintEndToEnd, PrinterFileAndCommandFromTheEnvironment) {
   EXPECT_EQ(run("main.pas", "VELLICOR_LPT1='|sh -c cat>" + tree_.path("piped.prn") + "'", screen),
             0);
   EXPECT_EQ(contents(tree_.path("piped.prn")), kListing);
-  // A print command that takes every byte and then fails: the failure shows at the end.
+  // A print command that takes every byte and then fails: the failure shows at the end,
+  // its reason on standard error first.
   EXPECT_EQ(run("main.pas", "VELLICOR_LPT1='|sh -c cat>/dev/null;false'", screen), 29);
   EXPECT_EQ(screen,
             "Printing the source code.  Please wait. \n"
+            "srcprint: LPT1: the print command sh ended with exit code 1\n"
             "Error 29 (Device fault) writing to the printer.\n");
 }
 

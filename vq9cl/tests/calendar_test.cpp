@@ -199,6 +199,22 @@ TEST_F(CalendarPrint, YesPrintsTheScreenAfterTheKey) {
   }
 }
 
+// A printer that fails leaves the screens as they are; the reason is in the transcript.
+TEST_F(CalendarPrint, AFailingPrinterIsReportedBesideTheScreens) {
+  const std::string script = toCalendar("08-12-1992", "y", "") + "snap\nkey x\n";
+  const auto printed = runTool(calendarTool, script, options_);
+  options_.environment["VELLICOR_LPT1"] = "|no-such-print-command-here";
+  const auto failed = runTool(calendarTool, script, options_);
+  EXPECT_NE(failed.transcript.find("printer LPT1: cannot start the print command "
+                                   "no-such-print-command-here (No such file or directory)\n"),
+            std::string::npos)
+      << failed.transcript;
+  ASSERT_EQ(failed.snaps.size(), 1u);
+  EXPECT_EQ(failed.snaps[0].rows, printed.snaps[0].rows);
+  EXPECT_TRUE(failed.returned);
+  EXPECT_EQ(printed.transcript.find("printer "), std::string::npos);
+}
+
 TEST_F(CalendarPrint, AnyOtherKeyPrintsNothing) {
   const auto run = runTool(calendarTool, toCalendar("08-12-1992", "n", "") + "key x\n", options_);
   EXPECT_TRUE(run.returned);
