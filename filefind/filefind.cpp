@@ -74,8 +74,20 @@ class FileFind {
                   [&](std::string_view folder, const platform::FindData& entry) {
                     listMatch(static_cast<char>('A' + drive), folder, entry);
                   });
-    walk.run();
+    if (const platform::DosError error = walk.run(); error != platform::DosError::None) {
+      failReading(error, static_cast<char>('A' + drive));
+    }
     return parsed.end;
+  }
+
+  // A drive that cannot be read is said in DOS's critical-error words on standard error,
+  // and the program ends with the error's number, as after answering Fail.
+  [[noreturn]] void failReading(platform::DosError error, char letter) {
+    const std::string_view what = error == platform::DosError::DriveNotReady    ? "Not ready"
+                                  : error == platform::DosError::GeneralFailure ? "General failure"
+                                                                                : "Read fault";
+    out_.writeError(std::string(what) + " reading drive " + letter + "\n");
+    end(static_cast<int>(error));
   }
 
   // A pattern with a path is passed over up to the first character of code 44 or lower (a

@@ -13,9 +13,13 @@ constexpr std::uint8_t kSearchMask = platform::kAttrDirectory | platform::kAttrS
 TreeWalk::TreeWalk(platform::Dos& dos, int drive, std::string searchName, OnMatch onMatch)
     : dos_(dos), drive_(drive), searchName_(std::move(searchName)), onMatch_(std::move(onMatch)) {}
 
-void TreeWalk::run() {
+platform::DosError TreeWalk::run() {
   std::string folder = "\\";
-  searchFolder(folder);
+  const platform::DosError error = searchFolder(folder);
+  const bool driveUnreadable = error == platform::DosError::DriveNotReady ||
+                               error == platform::DosError::GeneralFailure ||
+                               error == platform::DosError::ReadFault;
+  return driveUnreadable ? error : platform::DosError::None;
 }
 
 bool TreeWalk::onOwnPath(const platform::FindData& entry) const {
@@ -23,16 +27,16 @@ bool TreeWalk::onOwnPath(const platform::FindData& entry) const {
                    std::make_pair(entry.folderDevice, entry.folderInode)) != path_.end();
 }
 
-void TreeWalk::searchFolder(std::string& folder) {
+platform::DosError TreeWalk::searchFolder(std::string& folder) {
   const std::string pattern = std::string{static_cast<char>('A' + drive_), ':'} + folder + "*.*";
   platform::FindData entry;
   platform::DosError status =
       dos_.findFirst(pattern, kSearchMask, entry, platform::FindDetail::Names);
-  if (status != platform::DosError::None) return;  // unreadable or gone: passed over
+  if (status != platform::DosError::None) return status;  // unreadable or gone: passed over
   if (onOwnPath(entry)) {
     while (dos_.findNext(entry) == platform::DosError::None) {
     }
-    return;
+    return platform::DosError::None;
   }
   path_.emplace_back(entry.folderDevice, entry.folderInode);
   std::vector<std::string> subfolders;
@@ -55,6 +59,7 @@ void TreeWalk::searchFolder(std::string& folder) {
     folder.resize(end);
   }
   path_.pop_back();
+  return platform::DosError::None;
 }
 
 }  // namespace filefind

@@ -15,8 +15,8 @@ namespace filefind {
 // Each folder is read once: its matches are reported as they come, in the host's order,
 // and its subfolders are searched after them, in the same order. Hidden entries (dot
 // names) are neither reported nor entered; links are reported but never entered; the
-// kernel's virtual file systems, folders that cannot be read and a folder met again on its
-// own path (a bind mount) are passed over without a word.
+// kernel's virtual file systems, folders below the root that cannot be read and a folder
+// met again on its own path (a bind mount) are passed over without a word.
 class TreeWalk {
  public:
   // folder: the DOS path of the match's folder, beginning and ending with "\"; the entry
@@ -24,10 +24,13 @@ class TreeWalk {
   using OnMatch = std::function<void(std::string_view folder, const platform::FindData& entry)>;
 
   TreeWalk(platform::Dos& dos, int drive, std::string searchName, OnMatch onMatch);
-  void run();  // from the root
+  // From the root. A drive whose root cannot be read at all (no image, a damaged one) is no
+  // empty drive: its error (DriveNotReady, GeneralFailure, ReadFault) is returned, None
+  // otherwise.
+  platform::DosError run();
 
  private:
-  void searchFolder(std::string& folder);
+  platform::DosError searchFolder(std::string& folder);
   bool onOwnPath(const platform::FindData& entry) const;
 
   platform::Dos& dos_;

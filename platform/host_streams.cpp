@@ -117,6 +117,12 @@ class HostStreams : public StdStreams {
   }
 
   bool outputIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
+
+  void writeError(std::string_view text) override {
+    flush();
+    std::cerr.write(text.data(), text.size());
+    std::cerr.flush();
+  }
 };
 
 }  // namespace

@@ -22,6 +22,10 @@ class StdStreams {
   // 0, as DOS gave it first.
   virtual std::optional<char> readKeyNoEcho(std::string_view prompt) = 0;
   virtual bool outputIsTerminal() = 0;
+  // A message for standard error (a drive that cannot be read), after what was written to
+  // standard output before it. Where there is no standard error of its own, it joins the
+  // output.
+  virtual void writeError(std::string_view text) { write(text); }
 };
 
 // The process's own standard streams and controlling terminal.

@@ -66,8 +66,10 @@ class FakeStreams : public platform::StdStreams {
   // Notes "<key>" in the output where the program read a key.
   std::optional<char> readKeyNoEcho(std::string_view prompt) override;
   bool outputIsTerminal() override { return terminal; }
+  void writeError(std::string_view text) override { errors.append(text); }
 
   std::string output;
+  std::string errors;  // what was written to standard error
   std::deque<std::string> lines;
   std::deque<char> keys;
   bool terminal = false;

@@ -51,11 +51,13 @@ TEST_F(FileFindOnImage, ListsTheWholeTreeOfTheImage) {
   EXPECT_THAT(deep, ::testing::Not(HasSubstr("HELLO")));
 }
 
-TEST_F(FileFindOnImage, AnUnformattedImageEndsTheSearchQuietly) {
+// An image that is no disk is not an empty drive: DOS's words for it, and its number.
+TEST_F(FileFindOnImage, AnUnformattedImageIsAGeneralFailure) {
   fattest::write(image_, std::string(163840, '\0'));
   int code = -1;
   const std::string text = run("A:*.*", &code);
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 31);
+  EXPECT_THAT(text, HasSubstr("General failure reading drive A\n"));
   EXPECT_THAT(text, ::testing::Not(HasSubstr("A:\\")));
 }
 
