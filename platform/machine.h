@@ -82,6 +82,11 @@ class Machine {
   // bare name), found without regard to case. Returns only on failure, with FileNotFound
   // when there is no such program.
   DosError handOver(const std::string& dosPath, const std::string& commandTail = "");
+  // A setting (VELLICOR_...) that the programs this one hands over to, and the children it
+  // runs, start with: the machine's environment, which they inherit.
+  void passOnSetting(const std::string& name, const std::string& value) {
+    setProcessSetting(name, value);
+  }
   // Runs a command line through the command interpreter (our own, whatever COMSPEC
   // names; never a host shell). A headless run records the line in its transcript too.
   // The command's exit code is commands().lastExitCode().

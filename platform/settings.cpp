@@ -141,6 +141,10 @@ Environment processEnvironment() {
   };
 }
 
+void setProcessSetting(const std::string& name, const std::string& value) {
+  setenv(name.c_str(), value.c_str(), 1);
+}
+
 SettingsOrError readSettings(const Environment& env, const std::string& workingDirectory) {
   Settings s;
   s.workingDirectory = workingDirectory;
@@ -199,6 +203,7 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
     s.adapter = static_cast<AdapterType>((*type)[0] - '0');
   }
   s.comspec = env("COMSPEC").value_or("\\COMMAND.COM");
+  s.shellOptions = env(kShellOptionsSetting).value_or("");
   s.script = env("VELLICOR_SCRIPT");
   if (s.script && s.script->empty()) s.script.reset();
   s.scriptOut = env("VELLICOR_SCRIPT_OUT");

@@ -38,7 +38,12 @@ struct Settings {
   std::optional<std::string> script;     // VELLICOR_SCRIPT ("-" = standard input)
   std::optional<std::string> scriptOut;  // VELLICOR_SCRIPT_OUT
   std::optional<Micros> clockStart;      // VELLICOR_CLOCK, local micros since 1970
+  // VELLICOR_SHELL_OPTIONS: the main shell's options when it is started without any (as a
+  // program's "Exit To Main" starts it); the shell sets it for the programs after it.
+  std::string shellOptions;
 };
+
+inline constexpr const char* kShellOptionsSetting = "VELLICOR_SHELL_OPTIONS";
 
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -51,6 +56,10 @@ SettingsOrError readSettings(const Environment& environment, const std::string& 
 
 // The process's own environment.
 Environment processEnvironment();
+
+// Sets a setting in the process's environment, which the programs it hands over to and
+// the children it runs inherit.
+void setProcessSetting(const std::string& name, const std::string& value);
 
 // Makes drive C:'s folder on first run: vq9.cfg holding "C" and an empty vqhome folder.
 // An existing folder is left as it is but for the links of an installed suite in its

@@ -1,5 +1,6 @@
 #include "vq910/vq910.h"
 
+#include "platform/text_case.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/program_frame.h"
 #include "vq910/menu_table.h"
@@ -58,8 +59,23 @@ void mainRoutine(console::Console& con, const std::string& commandTail) {
   menuLoop(con, program.menus, program.args, commandTail);
 }
 
+namespace {
+
+std::string shellOptions(platform::Machine& machine, const std::string& commandTail) {
+  if (!platform::trimmed(commandTail).empty()) return commandTail;
+  return machine.settings().shellOptions;
+}
+
+}  // namespace
+
 void programMain(platform::Machine& machine, const std::string& commandTail) {
-  toolkit::runMenuProgram(machine, [&](console::Console& con) { mainRoutine(con, commandTail); });
+  // A program's "Exit To Main" starts the shell without options: the ones it was first
+  // given come back from the setting it passes on to every program after it.
+  const std::string options = shellOptions(machine, commandTail);
+  if (!platform::trimmed(options).empty()) {
+    machine.passOnSetting(platform::kShellOptionsSetting, options);
+  }
+  toolkit::runMenuProgram(machine, [&](console::Console& con) { mainRoutine(con, options); });
 }
 
 }  // namespace vq910

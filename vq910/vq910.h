@@ -9,6 +9,9 @@
 namespace vq910 {
 
 // The program: colours 14 on 1, then the main routine, entered afresh on every RESTART.
+// Without options in the tail it takes VELLICOR_SHELL_OPTIONS; the options it runs with are
+// passed on in that setting, so that a program's "Exit To Main" brings the shell back with
+// them.
 void programMain(platform::Machine& machine, const std::string& commandTail);
 
 // One run of the main routine: the screen and the menus set up, then the menu loop until

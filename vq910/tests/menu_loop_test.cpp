@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,24 @@ TEST_F(Vq910Run, EachMenuProgramIsHandedTheOptionsVq910WasGiven) {
 }
 
 // A program of the suite missing from vqhome is named, with the way to mend it.
+// Started without options (a program's "Exit To Main"), the shell takes the ones it passed
+// on; given some, it passes them on.
+TEST_F(Vq910Run, TheOptionsComeBackFromTheSettingItPassesOn) {
+  installAll();
+  unsetenv(platform::kShellOptionsSetting);
+  run("key Alt+P\nkey c\n", "im 50");
+  ASSERT_NE(std::getenv(platform::kShellOptionsSetting), nullptr);
+  EXPECT_STREQ(std::getenv(platform::kShellOptionsSetting), "im 50");
+  unsetenv(platform::kShellOptionsSetting);
+  options_.environment[platform::kShellOptionsSetting] = "im 50";
+  run("snap\nkey Alt+P\nkey c\n");
+  EXPECT_THAT(last_.transcript, EndsWith("handover C:\\vqhome\\vq9cl im 50\nexit 0\n"));
+  EXPECT_THAT(last_.transcript, HasSubstr("--- snap 50x80"));
+  run("key Alt+P\nkey c\n", "43");  // options given win
+  EXPECT_THAT(last_.transcript, EndsWith("handover C:\\vqhome\\vq9cl 43\nexit 0\n"));
+  unsetenv(platform::kShellOptionsSetting);
+}
+
 TEST_F(Vq910Run, AMissingProgramGivesTheFatalErrorReport) {
   run("key Alt+P\nkey k\nsnap\nkey x\n");
   const auto snap = snapsOf(last_.transcript).at(0);

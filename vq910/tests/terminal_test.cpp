@@ -133,3 +133,41 @@ TEST(RunSuiteInTmux, TheSuiteStartsInTheCallersFolder) {
   session.sendKeys({"Enter"});
   EXPECT_TRUE(session.waitFor("A line of the caller's notes")) << session.screen();
 }
+
+// "vq910 50", a round trip through a program that takes no options (the archive viewer's
+// empty name hands over to vq910 without any): the shell comes back in 50 rows. In an
+// 80 x 50 terminal the rows below the 25th are the shell's (blue) only in 50-row mode.
+TEST(Vq910RoundTrip, TheShellKeepsItsOptions) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* program : {"vq910", "vq9av"}) {
+    if (!fs::exists(kBuild / program / program)) GTEST_SKIP() << program << " is not built";
+  }
+  vellicor_testing::TempFolder home{"vellicor-round-trip"};
+  const fs::path vqhome = home.path() / "drive_c/vqhome";
+  fs::create_directories(vqhome);
+  std::ofstream(home.path() / "drive_c/vq9.cfg") << "C\r\n";
+  for (const char* program : {"vq910", "vq9av"})
+    fs::create_symlink(kBuild / program / program, vqhome / program);
+  TmuxSession session(
+      "env -u VELLICOR_SHELL_OPTIONS TERM=xterm-256color LC_ALL=C.UTF-8 "
+      "VELLICOR_HOME=" +
+          home.path().string() + " " + (vqhome / "vq910").string() + " 50; echo ENDED $?; sleep 60",
+      80, 50);
+  // The 26th row as tmux shows it with its colours: empty unless the screen reaches it.
+  const auto row26 = [&session] {
+    const std::string screen = session.screenWithColours();
+    std::size_t at = 0;
+    for (int i = 0; i < 25 && at != std::string::npos; ++i) at = screen.find('\n', at) + 1;
+    return screen.substr(at, screen.find('\n', at) - at);
+  };
+  ASSERT_TRUE(session.waitForRow(24, "Version 3.10")) << session.screen();
+  ASSERT_FALSE(row26().empty()) << "not in 50 rows at the start";
+  session.sendKeys({"M-p"});
+  ASSERT_TRUE(session.waitForRow(2, "Converter And Calendar")) << session.screen();
+  session.sendKeys({"a"});
+  ASSERT_TRUE(session.waitFor("What is the name of the archive to view?")) << session.screen();
+  session.sendKeys({"Enter"});  // an empty name: back to the main shell
+  ASSERT_TRUE(session.waitForRow(0, "Programs")) << session.screen();
+  ASSERT_TRUE(session.waitForRow(24, "Version 3.10")) << session.screen();
+  EXPECT_FALSE(row26().empty()) << "back in 25 rows";
+}
