@@ -3,8 +3,8 @@
 #include "console/colours.h"
 #include "platform/text_case.h"
 #include "toolkit/boxes.h"
-#include "toolkit/edit_line.h"
 #include "toolkit/screen_text.h"
+#include "toolkit/scrolling_edit_line.h"
 
 namespace vq910 {
 namespace {
@@ -22,11 +22,10 @@ std::string askInBox(console::Console& con, std::string_view title, std::string_
                    console::kBlue, title);
   toolkit::CENTER(con, question, kTop + 1);
   toolkit::CENTER(con, kHint, kTop + 2);
-  int column = kFieldColumn;
-  int length = kAnswerFieldWidth;
+  const toolkit::ScrollingField field{kFieldRow,   kFieldColumn,    kAnswerFieldWidth,
+                                      kAnswerRoom, console::kBlack, console::kLightGrey};
   std::string answer;
-  const bool entered = toolkit::editLineOrEscape(con, kFieldRow, column, length, console::kBlack,
-                                                 console::kLightGrey, "", answer);
+  const bool entered = toolkit::editScrollingLineOrEscape(con, field, answer);
   con.color(console::kYellow, console::kBlue);
   return entered ? platform::trimmed(answer) : "";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The boxed question of the Tools menu: a framed box with the question, a hint, and the
-// toolkit's line editor as its entry field.
+// toolkit's scrolling line editor as its entry field.
 
 #include <string>
 #include <string_view>
@@ -9,13 +9,14 @@
 
 namespace vq910 {
 
-// The entry field: 57 columns, so the longest answer (57 characters) leaves a DOS command
-// line of 127 room for the program's name.
+// The entry field: 57 columns on the screen; the answer scrolls sideways in it and takes up
+// to 126 characters, a DOS command line's room.
 inline constexpr int kAnswerFieldWidth = 57;
+inline constexpr int kAnswerRoom = 126;
 
-// Draws the box with its title and question and reads the answer with the line editor
-// (toolkit/edit_line.h): Enter ends, Esc gives up. The answer without blanks before and
-// after; "" when it was empty or given up. The box stays on the screen.
+// Draws the box with its title and question and reads the answer with the scrolling line
+// editor (toolkit/scrolling_edit_line.h): Enter ends, Esc gives up. The answer without blanks
+// before and after; "" when it was empty or given up. The box stays on the screen.
 std::string askInBox(console::Console& con, std::string_view title, std::string_view question);
 
 }  // namespace vq910

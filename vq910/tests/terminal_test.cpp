@@ -95,6 +95,27 @@ TEST_F(Vq910InTmux, ViewAFileRunsPerusoAsAChildAndTheMenuComesBack) {
   EXPECT_EQ(pidOf("vq910"), shell);
 }
 
+// The answer scrolls sideways in its 57 columns: a name of 91 characters reaches the viewer
+// whole, and the box keeps its width.
+TEST_F(Vq910InTmux, ALongAnswerScrollsInItsFieldAndReachesTheProgramWhole) {
+  const std::string folder = "A-FOLDER-WITH-A-LONG-NAME-FOR-TESTING";
+  const std::string name = folder + "/" + std::string(46, 'n') + ".txt";
+  fs::create_directories(home_ / "drive_c" / folder);
+  std::ofstream(home_ / "drive_c" / name) << "A line of the long-named file\r\n";
+  session_->sendKeys({"M-t"});
+  ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
+  session_->sendKeys({"v"});
+  ASSERT_TRUE(session_->waitFor("What is the name of the file to view?")) << session_->screen();
+  const std::string typed = "C:\\" + folder + "\\" + std::string(46, 'n') + ".txt";
+  ASSERT_EQ(typed.size(), 91u);
+  session_->sendKeys({"-l", typed});
+  const std::string field = std::string(typed.end() - 56, typed.end()) + " ";
+  ASSERT_TRUE(session_->waitForRow(11, field)) << session_->screen();  // its last 56 and the cursor
+  EXPECT_EQ(session_->row(11).find(typed.substr(0, 20)), std::string::npos) << session_->screen();
+  session_->sendKeys({"Enter"});
+  EXPECT_TRUE(session_->waitFor("A line of the long-named file")) << session_->screen();
+}
+
 TEST_F(Vq910InTmux, FindFilesKeepsTheListingUntilAKeyIsPressed) {
   session_->sendKeys({"M-t"});
   ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
