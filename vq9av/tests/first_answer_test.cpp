@@ -7,6 +7,7 @@
 
 #include "header_builders.h"
 #include "testing/script_run.h"
+#include "testing/shell_command.h"
 #include "vq9av/vq9av.h"
 #include "walk_support.h"
 
@@ -72,6 +73,23 @@ TEST_F(FirstAnswer, TheFirstArgumentWholeIsTheName) {
   };
   const auto listed = vellicor_testing::runScript(withArguments, "", "snap\n", options).transcript;
   EXPECT_EQ(lastSnapRow(listed, 4).substr(0, 15), "BLANKS.TXT     ") << listed;
+}
+
+// The program as a shell starts it: the quoted host name with blanks is one argument.
+TEST_F(FirstAnswer, AHostNameWithBlanksOpensFromTheCommandLine) {
+  const std::string binary = VELLICOR_BINARY_DIR "/vq9av/vq9av";
+  if (!std::filesystem::exists(binary)) GTEST_SKIP() << "vq9av is not built";
+  std::filesystem::create_directories(drive.root() + "/dir with blanks");
+  drive.write("dir with blanks/my arc.zip",
+              vq9av::testing::zipEntry(
+                  {.name = "BLANKS.TXT", .compressed = 5, .original = 7, .method = 0}));
+  drive.write("snap.script", {'s', 'n', 'a', 'p', '\n'});
+  const std::string home = vellicor_testing::shellQuoted(drive.root() + "/home");
+  const std::string listed = vellicor_testing::commandOutput(
+      "cd " + vellicor_testing::shellQuoted(drive.root()) + " && env VELLICOR_HOME=" + home +
+      " VELLICOR_SCRIPT=snap.script " + binary + " 'dir with blanks/my arc.zip' 2>&1");
+  EXPECT_NE(listed.find("BLANKS.TXT"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("Unable to open"), std::string::npos) << listed;
 }
 
 TEST_F(FirstAnswer, WithoutANameThePromptWaits) {
