@@ -7,11 +7,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/host_time.h"
-#include "platform/machine.h"
+#include "platform/host/host_time.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/virtual_time.h"
 #include "platform/script/screen_dump.h"
 #include "platform/script/script_commands.h"
-#include "platform/virtual_time.h"
 
 namespace platform::script {
 namespace {
