@@ -1,8 +1,8 @@
 #pragma once
-// The DOS of the stand-in PC: drives mapped to host folders, current drive and directory,
-// DOS paths resolved to host paths (case-insensitive per component, an exact match first),
-// file handles, directory search, attributes and directories. Drives mapped to disk images
-// are read from the image's FAT file system (image_drives.h), read-only.
+// The DOS of the stand-in PC: current drive and directory, DOS paths split into the parts
+// a drive looks up, file handles, directory searches, attributes and directories. Each
+// mapped letter is a Drive (drive.h): a host folder or a FAT disk image; the DOS does not
+// ask which.
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/dos/dos_error.h"
-#include "platform/dos/dos_folder_names.h"
 #include "platform/dos/drive_map.h"
 
 namespace platform {
@@ -44,8 +43,9 @@ struct FindData {
   // A mount of one of the kernel's virtual file systems (/proc, /sys, ...): a tree walk
   // does not enter it.
   bool kernelFileSystem = false;
-  // The searched folder's identity on the host, the same for every entry of one search: a
-  // tree walk that meets a folder of its own path again (a bind mount) stops there.
+  // The searched folder's identity on its drive, the same for every entry of one search: a
+  // tree walk that meets a folder of its own path again (a bind mount) stops there. A host
+  // folder: its device and inode; a folder of an image: 0 and its place in the image's tree.
   std::uint64_t folderDevice = 0;
   std::uint64_t folderInode = 0;
   // DOS's layout: state, attribute at 21, time at 22, date at 24, size at 26, name at 30
@@ -87,10 +87,8 @@ struct DiskSpace {
   std::uint16_t totalClusters = 0;
 };
 
-class KernelMounts;  // the host's mounts of kernel file systems (dos_kernel_mounts.h)
-class ImageDrives;   // the DOS on image drives (image_drives.h)
-struct ImagePath;
-class FatFile;
+class Drive;  // drive.h
+class DriveFile;
 
 class Dos {
  public:
@@ -165,30 +163,24 @@ class Dos {
 
  private:
   struct Search;
-  struct Resolved;
-  DosResult<Resolved> resolve(const std::string& dosPath) const;
-  // The host path of a DOS path taken as written, without looking anything up (a tree
-  // walk names folders as the host holds them, so this is tried first).
-  DosResult<std::string> literalHostPath(const std::string& dosPath, int* drive) const;
+  // A DOS path on a mapped drive, "." and ".." applied.
+  struct DrivePath {
+    int drive = 0;
+    std::vector<std::string> parts;
+  };
+  // InvalidDrive for an unmapped drive, PathNotFound for a path above the root.
+  DosResult<DrivePath> drivePathOf(const std::string& dosPath) const;
   Search* liveSearch(std::uint32_t id);
-  bool takeEntry(Search& search, std::uint32_t id, const std::string& name, unsigned char type,
-                 FindData& found);
-  // The drive and parts of a path on an image drive; nullopt for every other path. The
-  // calls of an image drive go to images_ (dos_images.cpp).
-  std::optional<ImagePath> imagePathOf(const std::string& dosPath) const;
+  DosResult<int> addHandle(std::unique_ptr<DriveFile> file);
 
   DriveMap drives_;
   int currentDrive_ = 2;
-  std::array<std::vector<std::string>, 26> currentDirs_;  // host-cased components
-  std::map<int, int> handles_;                            // DOS handle -> host descriptor
-  std::unique_ptr<ImageDrives> images_;
-  std::map<int, std::unique_ptr<FatFile>> imageFiles_;  // DOS handle -> file of an image
+  std::array<std::vector<std::string>, 26> currentDirs_;  // as the drive names them
+  std::array<std::unique_ptr<Drive>, 26> driveOf_;        // null: not mapped
+  std::map<int, std::unique_ptr<DriveFile>> files_;       // DOS handle -> open file
   std::map<std::uint32_t, std::unique_ptr<Search>> searches_;
   std::uint32_t nextSearchId_ = 1;
-  std::uint64_t searchClock_ = 0;                     // orders searches by their last use
-  std::shared_ptr<const KernelMounts> kernelMounts_;  // read at the first search
-  // Per drive; a lookup through a const path resolution keeps them up to date.
-  mutable std::array<FolderNameCache, 26> folderNames_;
+  std::uint64_t searchClock_ = 0;  // orders searches by their last use
   bool breakChecking_ = false;
 };
 

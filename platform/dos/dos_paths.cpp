@@ -1,21 +1,10 @@
-// DOS paths on host folders: drives, current directories and the case-insensitive lookup.
-#include <sys/stat.h>
-
+// DOS paths: drives, current directories, and a path split into the parts its drive looks up.
 #include <cctype>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_internal.h"
-#include "platform/dos/name_characters.h"
 
 namespace platform {
-
-namespace {
-
-std::string joinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
-}  // namespace
 
 std::vector<std::string> splitDosPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -32,16 +21,10 @@ std::vector<std::string> splitDosPath(const std::string& path) {
   return parts;
 }
 
-std::optional<std::string> findComponent(FolderNameCache& names, const std::string& hostDir,
-                                         const std::string& name) {
-  struct stat info;
-  const std::string exact = joinHost(hostDir, name);
-  if (lstat(exact.c_str(), &info) == 0) return name;
-  return names.findIgnoringCase(hostDir, name);
-}
-
-Dos::Dos(DriveMap drives)
-    : drives_(std::move(drives)), images_(std::make_unique<ImageDrives>(drives_)) {
+Dos::Dos(DriveMap drives) : drives_(std::move(drives)) {
+  for (int d = 0; d < 26; ++d) {
+    if (drives_.mapped(d)) driveOf_[d] = makeDrive(drives_, d);
+  }
   for (int d = 0; d < 26; ++d) {
     if (drives_.mapped(d)) {
       currentDrive_ = d;
@@ -50,9 +33,7 @@ Dos::Dos(DriveMap drives)
   }
 }
 
-Dos::~Dos() {
-  for (int h = 5; h < 5 + kMaxOpenFiles; ++h) close(h);
-}
+Dos::~Dos() = default;
 
 bool Dos::setCurrentDrive(int drive) {
   if (!drives_.mapped(drive)) return false;
@@ -78,8 +59,8 @@ void Dos::setCurrentFromHost(const std::string& hostPath) {
   currentDirs_[*drive] = splitDosPath(rest);
 }
 
-DosResult<Dos::Resolved> Dos::resolve(const std::string& dosPath) const {
-  Resolved result;
+DosResult<Dos::DrivePath> Dos::drivePathOf(const std::string& dosPath) const {
+  DrivePath result;
   std::string rest = dosPath;
   result.drive = currentDrive_;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
@@ -87,70 +68,43 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& dosPath) const {
     rest = rest.substr(2);
   }
   if (!drives_.mapped(result.drive)) return DosError::InvalidDrive;
-  if (drives_.isImage(result.drive)) return DosError::InvalidFunction;  // no host path
   const bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
-  if (!absolute) result.components = currentDirs_[result.drive];
+  if (!absolute) result.parts = currentDirs_[result.drive];
   for (const std::string& part : splitDosPath(rest)) {
     if (part == ".") continue;
     if (part == "..") {
-      if (result.components.empty()) return DosError::PathNotFound;
-      result.components.pop_back();
+      if (result.parts.empty()) return DosError::PathNotFound;
+      result.parts.pop_back();
       continue;
     }
-    result.components.push_back(part);
+    result.parts.push_back(part);
   }
-  // Find each component on the host; all but the last must be directories that exist.
-  std::string host = drives_.root(result.drive);
-  for (std::size_t i = 0; i < result.components.size(); ++i) {
-    std::string& part = result.components[i];
-    const std::optional<std::string> found = findComponent(folderNames_[result.drive], host, part);
-    const bool last = i + 1 == result.components.size();
-    if (!found) {
-      if (!last) return DosError::PathNotFound;
-      result.lastMissing = true;
-    } else {
-      part = *found;
-    }
-    host = joinHost(host, part);
-  }
-  result.host = host;
   return result;
 }
 
 DosResult<std::string> Dos::hostPath(const std::string& dosPath) const {
-  auto resolved = resolve(dosPath);
-  if (!resolved) return resolved.error();
-  return resolved->host;
+  auto path = drivePathOf(dosPath);
+  if (!path) return path.error();
+  return driveOf_[path->drive]->hostPath(path->parts, false);
 }
 
 DosResult<std::string> Dos::existingHostPath(const std::string& dosPath) const {
-  auto resolved = resolve(dosPath);
-  if (!resolved) return resolved.error();
-  if (resolved->lastMissing) return DosError::FileNotFound;
-  return resolved->host;
+  auto path = drivePathOf(dosPath);
+  if (!path) return path.error();
+  return driveOf_[path->drive]->hostPath(path->parts, true);
 }
 
 bool Dos::exists(const std::string& dosPath) const {
-  if (auto image = imagePathOf(dosPath)) return images_->attributes(*image).ok();
-  auto host = existingHostPath(dosPath);
-  struct stat info;
-  return host && stat(host->c_str(), &info) == 0;
+  auto path = drivePathOf(dosPath);
+  return path && driveOf_[path->drive]->exists(path->parts);
 }
 
 DosError Dos::changeDirectory(const std::string& dosPath) {
-  if (auto image = imagePathOf(dosPath)) {
-    auto folder = images_->folder(*image);
-    if (folder) currentDirs_[image->drive] = *folder;
-    return folder.error();
-  }
-  auto resolved = resolve(dosPath);
-  if (!resolved)
-    return resolved.error() == DosError::InvalidDrive ? DosError::PathNotFound : resolved.error();
-  struct stat info;
-  if (resolved->lastMissing || stat(resolved->host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    return DosError::PathNotFound;
-  }
-  currentDirs_[resolved->drive] = resolved->components;
+  auto path = drivePathOf(dosPath);
+  if (!path) return DosError::PathNotFound;
+  auto folder = driveOf_[path->drive]->folder(path->parts);
+  if (!folder) return folder.error();
+  currentDirs_[path->drive] = std::move(*folder);
   return DosError::None;
 }
 

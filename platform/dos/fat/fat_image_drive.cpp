@@ -1,5 +1,5 @@
-// DOS calls on disk-image drives, answered from the image's FAT volume.
-#include "platform/dos/fat/image_drives.h"
+// A disk-image drive: the DOS's calls answered from the image's FAT volume.
+#include "platform/dos/fat/fat_image_drive.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -10,10 +10,6 @@
 
 namespace platform {
 namespace {
-
-// Folder identities of image drives, apart from every host device: a tree walk that meets a
-// folder of its own path again stops there.
-constexpr std::uint64_t kImageDevice = ~std::uint64_t{0} - 26;
 
 std::int64_t unixTimeOf(std::uint16_t dosDate, std::uint16_t dosTime) {
   tm local{};
@@ -37,14 +33,43 @@ std::string labelAsName(const std::string& label) {
   return base + "." + label.substr(first.size());
 }
 
+// A file of the image, read only.
+class ImageFile : public DriveFile {
+ public:
+  explicit ImageFile(FatFile file) : file_(std::move(file)) {}
+  DosResult<std::size_t> read(void* buffer, std::size_t count) override {
+    return file_.read(buffer, count);
+  }
+  DosResult<std::size_t> write(const void*, std::size_t) override {
+    return DosError::AccessDenied;  // opened for reading only
+  }
+  DosResult<std::int64_t> seek(std::int64_t offset, SeekOrigin origin) override {
+    return file_.seek(offset, origin);
+  }
+
+ private:
+  FatFile file_;
+};
+
+// A search of an image folder: its entries are whole from the start.
+struct ListedSearch : DriveSearch {
+  std::vector<FindData> entries;
+  std::size_t nextEntry = 0;
+  bool next(FindData& found) override {
+    if (nextEntry >= entries.size()) return false;
+    found = entries[nextEntry++];
+    return true;
+  }
+  DosError details(FindData&) override { return DosError::None; }
+};
+
 }  // namespace
 
-DosResult<std::shared_ptr<const FatVolume>> ImageDrives::volume(int drive) {
-  if (!drives_.isImage(drive)) return DosError::InvalidDrive;
-  const std::string& path = drives_.root(drive);
+DosResult<std::shared_ptr<const FatVolume>> FatImageDrive::volume() {
+  const std::string& path = imagePath_;
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return DosError::DriveNotReady;  // no disk in the drive
-  Cached& cached = cache_[drive];
+  Cached& cached = cache_;
   if (cached.device == info.st_dev && cached.inode == info.st_ino && cached.size == info.st_size &&
       cached.seconds == info.st_mtim.tv_sec && cached.nanoseconds == info.st_mtim.tv_nsec) {
     return cached.volume;
@@ -57,19 +82,18 @@ DosResult<std::shared_ptr<const FatVolume>> ImageDrives::volume(int drive) {
   return cached.volume;
 }
 
-DosResult<ImageDrives::Found> ImageDrives::lookUp(const ImagePath& path) {
-  if (path.error != DosError::None) return path.error;
-  auto volume = this->volume(path.drive);
+DosResult<FatImageDrive::Found> FatImageDrive::lookUp(const DriveParts& parts) {
+  auto volume = this->volume();
   if (!volume) return volume.error();
   Found found;
   found.volume = *volume;
   int folder = 0;
-  for (std::size_t i = 0; i < path.parts.size(); ++i) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::vector<FatEntry>& entries = found.volume->folder(folder);
     const auto it = std::find_if(entries.begin(), entries.end(), [&](const FatEntry& e) {
-      return e.name != "." && e.name != ".." && sameIgnoringCase(e.name, path.parts[i]);
+      return e.name != "." && e.name != ".." && sameIgnoringCase(e.name, parts[i]);
     });
-    const bool last = i + 1 == path.parts.size();
+    const bool last = i + 1 == parts.size();
     if (it == entries.end()) {
       if (!last) return DosError::PathNotFound;
       found.lastMissing = true;
@@ -87,7 +111,7 @@ DosResult<ImageDrives::Found> ImageDrives::lookUp(const ImagePath& path) {
   return found;
 }
 
-DosResult<std::vector<std::string>> ImageDrives::folder(const ImagePath& path) {
+DosResult<DriveParts> FatImageDrive::folder(const DriveParts& path) {
   auto found = lookUp(path);
   if (!found) return found.error();
   if (found->lastMissing || (found->entry && found->entry->folder < 0))
@@ -95,41 +119,44 @@ DosResult<std::vector<std::string>> ImageDrives::folder(const ImagePath& path) {
   return found->names;
 }
 
-DosResult<std::uint8_t> ImageDrives::attributes(const ImagePath& path) {
+DosResult<std::uint8_t> FatImageDrive::attributes(const DriveParts& path) {
   auto found = lookUp(path);
   if (!found) return found.error();
   if (found->lastMissing) return DosError::FileNotFound;
   return found->entry ? found->entry->attributes : kAttrDirectory;
 }
 
-DosError ImageDrives::refuseChange(const ImagePath& path, DosError missingTarget) {
+DosError FatImageDrive::refuseChange(const DriveParts& path, DosError missingTarget) {
   auto found = lookUp(path);
   if (!found) return found.error();
   if (found->lastMissing && missingTarget != DosError::None) return missingTarget;
   return DosError::WriteProtect;
 }
 
-DosResult<FatFile> ImageDrives::open(const ImagePath& path, OpenMode mode) {
+DosResult<std::unique_ptr<DriveFile>> FatImageDrive::open(const DriveParts& path, OpenMode mode) {
   auto found = lookUp(path);
   if (!found) return found.error();
   if (found->lastMissing) return DosError::FileNotFound;
   if (!found->entry || (found->entry->attributes & kAttrDirectory)) return DosError::AccessDenied;
   if (mode != OpenMode::Read) return DosError::WriteProtect;
-  return found->volume->openFile(*found->entry);
+  return std::unique_ptr<DriveFile>(
+      std::make_unique<ImageFile>(found->volume->openFile(*found->entry)));
 }
 
-DosResult<std::vector<FindData>> ImageDrives::find(const ImagePath& folderPath,
-                                                   const std::string& pattern, std::uint8_t mask) {
+DosResult<std::unique_ptr<DriveSearch>> FatImageDrive::search(const DriveParts& folderPath,
+                                                              const std::string& pattern,
+                                                              std::uint8_t mask, FindDetail) {
   auto found = lookUp(folderPath);
   if (!found) return found.error();
   if (found->lastMissing || (found->entry && found->entry->folder < 0))
     return DosError::PathNotFound;
   const int folder = found->entry ? found->entry->folder : 0;
-  std::vector<FindData> listed;
+  auto listed = std::make_unique<ListedSearch>();
   auto add = [&](FindData data) {
-    data.folderDevice = kImageDevice - static_cast<std::uint64_t>(folderPath.drive);
+    // The folder's identity on this drive: its place in the image's tree. A tree walk
+    // compares it only with the folders above it on the same drive.
     data.folderInode = static_cast<std::uint64_t>(folder);
-    listed.push_back(std::move(data));
+    listed->entries.push_back(std::move(data));
   };
   // The label is found in the root with V in the mask; V alone finds nothing else.
   const std::optional<std::string>& label = found->volume->label();
@@ -139,7 +166,7 @@ DosResult<std::vector<FindData>> ImageDrives::find(const ImagePath& folderPath,
     data.name = labelAsName(*label);
     add(std::move(data));
   }
-  if (mask == kAttrVolume) return listed;
+  if (mask == kAttrVolume) return std::unique_ptr<DriveSearch>(std::move(listed));
   for (const FatEntry& entry : found->volume->folder(folder)) {
     const std::uint8_t wanted = entry.attributes & (kAttrHidden | kAttrSystem | kAttrDirectory);
     if ((wanted & mask) != wanted || !wildcardMatch(pattern, entry.name)) continue;
@@ -152,17 +179,17 @@ DosResult<std::vector<FindData>> ImageDrives::find(const ImagePath& folderPath,
     data.name = entry.name;
     add(std::move(data));
   }
-  return listed;
+  return std::unique_ptr<DriveSearch>(std::move(listed));
 }
 
-DosResult<DiskSpace> ImageDrives::diskFree(int drive) {
-  auto volume = this->volume(drive);
+DosResult<DiskSpace> FatImageDrive::space() {
+  auto volume = this->volume();
   if (!volume) return volume.error();
   return (*volume)->space();
 }
 
-std::optional<std::string> ImageDrives::label(int drive) {
-  auto volume = this->volume(drive);
+std::optional<std::string> FatImageDrive::label() {
+  auto volume = this->volume();
   if (!volume) return std::nullopt;
   return (*volume)->label();
 }
