@@ -23,6 +23,10 @@ makeTree() {
     printf 'add_library(x STATIC %s.cpp)\n' "$room" >"$work/tree/platform/$room/CMakeLists.txt"
   done
   printf '\n#include <unistd.h>\n\n#include "platform/dos/dos.h"\n' >>"$work/tree/platform/host/host.cpp"
+  # A kind of drive is the DOS's host side.
+  mkdir -p "$work/tree/platform/dos/fat"
+  printf '#include <fcntl.h>\n\n#include "platform/dos/dos.h"\n' >"$work/tree/platform/dos/fat/fat.cpp"
+  printf 'add_library(y STATIC fat/fat.cpp)\n' >>"$work/tree/platform/dos/CMakeLists.txt"
 }
 
 # Formatted, so that only the planted fault fails.
@@ -63,6 +67,7 @@ cases=(
   "platform/machine/machine.cpp|#include \"platform/launch/launch.h\"|\"platform/launch/launch.h\" is launch; machine may include only"
   "platform/script/script.cpp|#include \"platform/terminal/terminal.h\"|\"platform/terminal/terminal.h\" is terminal; script may include only"
   "platform/pc/pc.cpp|#include <unistd.h>|host header <unistd.h> in pc"
+  "platform/dos/dos.cpp|#include <sys/stat.h>|host header <sys/stat.h> in dos"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line message <<<"$entry"

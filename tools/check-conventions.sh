@@ -31,7 +31,7 @@ done
 # may include (layers; "self": its own folder)
 layers=(
   "pc        platform/pc        -     self"
-  "dos       platform/dos       host  self pc"
+  "dos       platform/dos       -     self pc"
   "host      platform/host      host  self dos pc"
   "machine   platform/machine   host  self host dos pc"
   "terminal  platform/terminal  host  self machine host dos pc"
@@ -42,6 +42,9 @@ layers=(
   "testing   testing            -     -"
   "program   *                  -     self toolkit console launch machine host dos pc"
 )
+# Folders of a host-free room whose files may include host headers all the same: the DOS's
+# kinds of drive, which are its host side (extended regular expression on the path).
+hostKinds='^platform/dos/(host_folder|fat)/'
 # Files the host-header and layering rules do not apply to: tests, test support,
 # benchmarks, fuzz targets, tools (extended regular expressions on the path).
 exempt='(^|/)tests/|^testing/|^bench/|(^|/)fuzz/|^tools/|^cmake/'
@@ -121,6 +124,7 @@ while IFS= read -r file; do
   allowed=" $(allowedBy "$layer") "
   hostOk=0
   mayUseHost "$layer" && hostOk=1
+  [[ "$file" =~ $hostKinds ]] && hostOk=1
   while IFS= read -r line; do
     number=${line%%:*}
     text=${line#*:}

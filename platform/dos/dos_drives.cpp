@@ -2,7 +2,7 @@
 // image drive, any other a host folder.
 #include "platform/dos/drive.h"
 #include "platform/dos/fat/fat_image_drive.h"
-#include "platform/dos/host_folder_drive.h"
+#include "platform/dos/host_folder/host_folder_drive.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/dos/name_characters.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <clocale>
+#include <cwctype>
 
 namespace platform {
 namespace {

@@ -1,12 +1,11 @@
 // The folder names a drive keeps for its case-insensitive lookups: found without regard to
 // case, read again when the folder changes, and correct however many folders are kept.
-#include "platform/dos/dos_folder_names.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "platform/dos/host_folder/folder_names.h"
 #include "testing/dos_temp_tree.h"
 
 namespace platform {

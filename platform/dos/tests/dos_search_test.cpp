@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_kernel_mounts.h"
+#include "platform/dos/host_folder/kernel_mounts.h"
 #include "testing/dos_temp_tree.h"
 
 namespace {

@@ -21,6 +21,9 @@ std::uint8_t attributesOfStat(const struct stat& info, std::string_view name);
 // Sets modified, dosDate and dosTime (local time; DOS's range 1980-2107, clipped to it).
 void setTimeStamp(FindData& data, std::int64_t unixSeconds);
 
+// DosError for a host errno.
+DosError dosErrorOfErrno(int error);
+
 // The size as DOS's 32 bits hold it (clipped).
 std::uint32_t dosSizeOf(std::int64_t size);
 

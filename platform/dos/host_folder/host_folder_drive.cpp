@@ -1,6 +1,6 @@
 // A host folder as a drive: paths found without regard to case, files on host descriptors,
 // searches on open host folders.
-#include "platform/dos/host_folder_drive.h"
+#include "platform/dos/host_folder/host_folder_drive.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/dos/dos_entry.h"
-#include "platform/dos/dos_kernel_mounts.h"
+#include "platform/dos/host_folder/host_entry.h"
+#include "platform/dos/host_folder/kernel_mounts.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/dos/dos_kernel_mounts.h"
+#include "platform/dos/host_folder/kernel_mounts.h"
 
 #include <fstream>
 #include <sstream>

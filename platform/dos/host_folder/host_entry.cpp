@@ -1,5 +1,5 @@
 // Host directory entries as DOS sees them.
-#include "platform/dos/dos_entry.h"
+#include "platform/dos/host_folder/host_entry.h"
 
 #include <time.h>
 #include <unistd.h>

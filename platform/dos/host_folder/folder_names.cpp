@@ -1,4 +1,4 @@
-#include "platform/dos/dos_folder_names.h"
+#include "platform/dos/host_folder/folder_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

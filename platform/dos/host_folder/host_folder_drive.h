@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos/dos_folder_names.h"
 #include "platform/dos/drive.h"
+#include "platform/dos/host_folder/folder_names.h"
 
 namespace platform {
 

@@ -7,13 +7,11 @@
 #include <cerrno>
 #include <functional>
 
-#include "platform/dos/dos_entry.h"
-#include "platform/dos/dos_kernel_mounts.h"
-#include "platform/dos/host_folder_drive.h"
+#include "platform/dos/host_folder/host_entry.h"
+#include "platform/dos/host_folder/host_folder_drive.h"
+#include "platform/dos/host_folder/kernel_mounts.h"
 
 namespace platform {
-
-DosError dosErrorOfErrno(int error);  // host_folder_drive.cpp
 
 namespace {
 
