@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/machine/shell/suite_programs.h"
+#include "platform/dos/command_tail.h"
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/dos/command_tail.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/shell/suite_programs.h"
 #include "platform/pc/text_case.h"

@@ -6,27 +6,18 @@
 #include <cctype>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/suite_config.h"
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kConfigFile = "C:\\VQ9.CFG";
 constexpr std::string_view kExe = ".EXE";
 
-// The first line of the configuration file, without its line end; "" when there is none.
+// The first line of the configuration file; "" when there is none to read (the command
+// then finds no program of the suite, as on a machine without the suite).
 std::string installationDrive(Dos& dos) {
-  const DosResult<int> handle = dos.open(std::string(kConfigFile), OpenMode::Read);
-  if (!handle) return "";
-  std::string line;
-  char buffer[64];
-  for (;;) {
-    const DosResult<std::size_t> got = dos.read(handle.value(), buffer, sizeof buffer);
-    if (!got || got.value() == 0) break;
-    line.append(buffer, got.value());
-    if (line.find_first_of("\r\n") != std::string::npos || line.size() > 256) break;
-  }
-  dos.close(handle.value());
-  return line.substr(0, line.find_first_of("\r\n"));
+  const auto line = readSuiteConfigLine(dos);
+  return line && *line ? **line : std::string();
 }
 
 // Letters, digits, "_" and "-" only: no drive, no folder, no wildcard, no dot.
@@ -69,27 +60,6 @@ std::optional<std::string> findSuiteProgram(Dos& dos, std::string_view name) {
     if (host && isExecutableFile(host.value())) return host.value();
   }
   return std::nullopt;
-}
-
-std::vector<std::string> splitArguments(std::string_view arguments) {
-  std::vector<std::string> words;
-  std::string word;
-  bool inWord = false, quoted = false;
-  for (const char ch : arguments) {
-    if (ch == '"') {
-      quoted = !quoted;
-      inWord = true;
-    } else if (!quoted && (ch == ' ' || ch == '\t')) {
-      if (inWord) words.push_back(word);
-      word.clear();
-      inWord = false;
-    } else {
-      word += ch;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(word);
-  return words;
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -14,9 +13,5 @@ class Dos;
 
 // The host path of the suite program of this name, or nullopt when it is not one.
 std::optional<std::string> findSuiteProgram(Dos& dos, std::string_view name);
-
-// A command's arguments as words for a child: split at blanks; double quotes group a word
-// with blanks in it ("my file.txt") and are removed. Nothing else is special.
-std::vector<std::string> splitArguments(std::string_view arguments);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/dos/command_tail.h"
 #include "platform/machine/machine.h"
 #include "testing/fake_machine.h"
 #include "testing/temp_folder.h"
