@@ -44,7 +44,7 @@ void Machine::syncHostLocks() {
 }
 
 void Machine::setTypematicRate(std::uint8_t delay, std::uint8_t rate) {
-  frontEnd_.recordTypematic(delay, rate);
+  if (MachineObserver* observer = frontEnd_.machineObserver()) observer->typematicCall(delay, rate);
   if (keyboard_.setTypematic(delay, rate)) keyboardHost_.setTypematic(delay, rate);
 }
 
@@ -109,7 +109,7 @@ DosError Machine::handOver(const std::string& dosPath, const std::string& comman
 }
 
 DosError Machine::runCommand(const std::string& commandLine) {
-  frontEnd_.recordCommand(commandLine);
+  if (MachineObserver* observer = frontEnd_.machineObserver()) observer->commandLine(commandLine);
   return commands_.run(*this, commandLine);
 }
 

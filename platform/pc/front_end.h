@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/pc/clock.h"
+#include "platform/pc/machine_observer.h"
 
 namespace platform {
 
@@ -40,19 +41,9 @@ class FrontEnd {
   // if the replacement could not be started.
   virtual void handOver(Machine& machine, const std::string& dosPath, const std::string& hostPath,
                         const std::vector<std::string>& arguments) = 0;
-  // A line about to be run by the command interpreter. A headless front-end records it in
-  // its transcript and answers true; the others answer false. The machine runs it either
-  // way.
-  virtual bool recordCommand(const std::string& commandLine) {
-    (void)commandLine;
-    return false;
-  }
-  // A call of the keyboard's typematic service with these two bytes (delay in BH, rate in
-  // BL), in range or not. A headless front-end records it in its transcript.
-  virtual void recordTypematic(int delay, int rate) {
-    (void)delay;
-    (void)rate;
-  }
+  // Who records what the machine does besides its screen (a headless front-end: its
+  // transcript); none for the others.
+  virtual MachineObserver* machineObserver() { return nullptr; }
   // Runs the child on this terminal and waits for it to end (the terminal is the child's
   // meanwhile; the whole screen is drawn afresh afterwards). Returns its exit code, -1 when
   // it could not be started. A headless front-end does not start it (the machine has

@@ -88,8 +88,10 @@ TEST(KeyboardHost, KeybUnderX11RunsSetxkbmapAndOffRunsNothing) {
 
 TEST(KeyboardHost, TheTypematicServiceTellsEveryCallAndPassesOnlyOnesInRange) {
   vellicor_testing::FakeHostTools tools(kAllTools);
-  struct Recorder : vellicor_testing::FakeFrontEnd {
-    void recordTypematic(int delay, int rate) override {
+  struct Recorder : vellicor_testing::FakeFrontEnd, platform::MachineObserver {
+    platform::MachineObserver* machineObserver() override { return this; }
+    void commandLine(const std::string&) override {}
+    void typematicCall(int delay, int rate) override {
       seen.push_back(std::to_string(delay) + " " + std::to_string(rate));
     }
     Calls seen;
