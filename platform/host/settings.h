@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dos/drive_map.h"
-#include "platform/host/printer.h"
+#include "platform/host/printer_sinks.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/video.h"
 

@@ -8,9 +8,9 @@
 
 #include "platform/dos/dos.h"
 #include "platform/host/keyboard_host.h"
-#include "platform/host/printer.h"
 #include "platform/host/settings.h"
 #include "platform/host/std_streams.h"
+#include "platform/machine/printer.h"
 #include "platform/machine/shell/command_interpreter.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/front_end.h"

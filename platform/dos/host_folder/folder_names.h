@@ -1,8 +1,8 @@
 #pragma once
 // The entry names of host folders, kept while a folder is unchanged. A program looks for
 // the same missing name again and again (an include directive that names no file, on every
-// line), and each look would read the whole folder. The Dos keeps one per drive, so that
-// two machines in one process never share one; it hands out copies, never references.
+// line), and each look would read the whole folder. Each host-folder drive keeps one, so
+// that two machines in one process never share one; it hands out copies, never references.
 
 #include <cstdint>
 #include <map>

@@ -66,7 +66,7 @@ class CommandInterpreter {
   bool lastRanChild_ = false;
 };
 
-// The internal commands every stand-in PC has (commands/builtin_commands.cpp).
+// The internal commands every stand-in PC has (shell/builtin_commands.cpp).
 void addBuiltInCommands(CommandInterpreter& interpreter);
 
 }  // namespace platform

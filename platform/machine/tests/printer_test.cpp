@@ -1,4 +1,4 @@
-#include "platform/host/printer.h"
+#include "platform/machine/printer.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,31 +1,16 @@
 #pragma once
-// LPT1: a byte stream to a host file (appended) or to a command's standard input.
+// LPT1, the printer port: print jobs of bytes as the program sends them, and the BIOS's
+// print-screen and status. Where the bytes go is the host's (platform/host/printer_sinks.h).
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/dos/dos_error.h"
+#include "platform/host/printer_sinks.h"
 
 namespace platform {
 
 class Video;
-
-enum class PrinterCharset { Utf8, Cp437 };
-
-struct PrinterTarget {
-  enum class Kind { File, Command } kind = Kind::File;
-  std::string path;               // Kind::File: the host file
-  std::vector<std::string> argv;  // Kind::Command: program and arguments, run without a shell
-};
-
-class PrinterSink {
- public:
-  virtual ~PrinterSink() = default;
-  virtual DosError write(std::string_view bytes) = 0;
-  virtual DosError close() = 0;
-};
 
 class Printer {
  public:

@@ -1,4 +1,4 @@
-#include "platform/host/printer.h"
+#include "platform/host/printer_sinks.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,9 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/pc/cp437.h"
-#include "platform/pc/video.h"
 
 extern char** environ;
 
@@ -77,7 +74,9 @@ class CommandSink : public PrinterSink {
   struct sigaction savedPipeAction_ {};
 };
 
-std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& error) {
+}  // namespace
+
+std::unique_ptr<PrinterSink> openPrinterSink(const PrinterTarget& target, DosError& error) {
   if (target.kind == PrinterTarget::Kind::File) {
     const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -113,59 +112,16 @@ std::unique_ptr<PrinterSink> openSink(const PrinterTarget& target, DosError& err
   return std::make_unique<CommandSink>(pid, pipeFds[1]);
 }
 
-}  // namespace
-
-Printer::Printer(PrinterTarget target, PrinterCharset charset)
-    : target_(std::move(target)), charset_(charset) {}
-
-Printer::~Printer() {
-  finish();
-}
-
-DosError Printer::write(std::string_view bytes) {
-  if (!sink_) {
-    DosError error = DosError::None;
-    sink_ = openSink(target_, error);
-    if (!sink_) return error;
-  }
-  return sink_->write(bytes);
-}
-
-DosError Printer::finish() {
-  if (!sink_) return DosError::None;
-  const DosError error = sink_->close();
-  sink_.reset();
-  return error;
-}
-
-DosError Printer::printScreen(const Video& video) {
-  std::string page;
-  for (int row = 0; row < video.rows(); ++row) {
-    for (int col = 0; col < Video::kColumns; ++col) {
-      const std::uint8_t ch = video.cell(row, col).ch;
-      if (charset_ == PrinterCharset::Cp437) {
-        page += static_cast<char>(ch);
-      } else {
-        appendUtf8(page, cp437Glyph(ch));
-      }
-    }
-    page += "\r\n";
-  }
-  if (const DosError error = write(page); error != DosError::None) return error;
-  return finish();
-}
-
-// Asking must not create the file: a file that exists must be writable, else its folder.
-int Printer::status() {
-  if (target_.kind == PrinterTarget::Kind::Command) return 0x90;
-  const std::string& path = target_.path;
+bool printerTargetReady(const PrinterTarget& target) {
+  if (target.kind == PrinterTarget::Kind::Command) return true;
+  const std::string& path = target.path;
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "."
                              : slash == 0               ? "/"
                                                         : path.substr(0, slash);
   const bool ready = access(path.c_str(), F_OK) == 0 ? access(path.c_str(), W_OK) == 0
                                                      : access(folder.c_str(), W_OK | X_OK) == 0;
-  return ready ? 0x90 : 0x08;  // selected and not busy, or an I/O error
+  return ready;
 }
 
 }  // namespace platform
