@@ -56,8 +56,8 @@ std::string commandTailOf(int argc, char** argv) {
   return tail;
 }
 
-int runFullScreen(int argc, char** argv, const ProgramMain& program) {
-  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
+int runFullScreen(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info) {
+  if (const auto answered = answerInfoOption(argc, argv, info)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
@@ -71,18 +71,20 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
-int runConsole(int argc, char** argv, const ProgramMain& program) {
-  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
+int runConsole(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info) {
+  if (const auto answered = answerInfoOption(argc, argv, info)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   const std::unique_ptr<FrontEnd> frontEnd = makeStreamsFrontEnd();
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::Console);
 }
 
-int runConsole(int argc, char** argv, const ArgumentsMain& program) {
+int runConsole(int argc, char** argv, const ArgumentsMain& program, const ProgramInfo& info) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return runConsole(argc, argv,
-                    [&](Machine& machine, const std::string&) { program(machine, arguments); });
+  return runConsole(argc, argv, ProgramMain([&](Machine& machine, const std::string&) {
+                      program(machine, arguments);
+                    }),
+                    info);
 }
 
 }  // namespace platform
