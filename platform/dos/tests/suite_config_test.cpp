@@ -36,7 +36,9 @@ TEST(SuiteConfig, TheFirstLineWholeOrWhyThereIsNone) {
     const auto read = platform::readSuiteConfigLine(dos);
     const std::string shown = c.contents ? c.contents : "(no file)";
     EXPECT_EQ(read.error(), c.error) << shown;
-    if (read) EXPECT_EQ(*read, c.line) << shown;
+    if (read) {
+      EXPECT_EQ(*read, c.line) << shown;
+    }
   }
 }
 
