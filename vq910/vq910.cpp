@@ -1,6 +1,6 @@
 #include "vq910/vq910.h"
 
-#include "platform/text_case.h"
+#include "platform/pc/text_case.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/program_frame.h"
 #include "vq910/menu_table.h"

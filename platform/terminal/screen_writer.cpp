@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 
 namespace platform::terminal {
 
