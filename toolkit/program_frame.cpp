@@ -20,20 +20,21 @@ void mouseFunction(platform::Machine& machine, std::int16_t function) {
   MOUSECALL(machine, ax, bx, cx, dx);
 }
 
-// The first line of the configuration file, whole; the fatal error report when there is
-// none to read.
+}  // namespace
+
 std::string installationDrive(console::Console& con) {
-  console::TextFile config(con.machine().dos(), std::string(kConfigFile));
+  // Its bytes as they are: the file is not scanned to choose a character set.
+  console::TextFile config(con.machine().dos(), std::string(kConfigFile),
+                           {.charset = platform::TextCharset::Cp437});
   if (!config.ok()) con.fatalError(config.error());
-  std::optional<std::string> line = config.readLine();
+  bool lineEnded = false;
+  std::optional<std::string> line = config.readLinePiece(kConfigLineLimit, lineEnded);
   if (!line) {
     if (config.error() != platform::DosError::None) con.fatalError(config.error());
     con.fatalError(kInputPastEnd);
   }
   return *line;
 }
-
-}  // namespace
 
 void runRestartable(const std::function<void()>& mainRoutine) {
   for (;;) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/dos.h"
@@ -12,8 +13,11 @@ namespace {
 
 constexpr std::string_view kConfigFile = "C:\\VQ9.CFG";
 constexpr std::string_view kExe = ".EXE";
+// The most of its first line that is read, as the hand-over reads it.
+constexpr std::size_t kConfigLineLimit = 255;
 
-// The first line of the configuration file, without its line end; "" when there is none.
+// The first line of the configuration file, without its line end and up to
+// kConfigLineLimit bytes; "" when there is none. Nothing past the bound is read.
 std::string installationDrive(Dos& dos) {
   const DosResult<int> handle = dos.open(std::string(kConfigFile), OpenMode::Read);
   if (!handle) return "";
@@ -23,10 +27,10 @@ std::string installationDrive(Dos& dos) {
     const DosResult<std::size_t> got = dos.read(handle.value(), buffer, sizeof buffer);
     if (!got || got.value() == 0) break;
     line.append(buffer, got.value());
-    if (line.find_first_of("\r\n") != std::string::npos || line.size() > 256) break;
+    if (line.find_first_of("\r\n") != std::string::npos || line.size() >= kConfigLineLimit) break;
   }
   dos.close(handle.value());
-  return line.substr(0, line.find_first_of("\r\n"));
+  return line.substr(0, std::min(line.find_first_of("\r\n"), kConfigLineLimit));
 }
 
 // Letters, digits, "_" and "-" only: no drive, no folder, no wildcard, no dot.
