@@ -1,5 +1,8 @@
 #include "platform/command_interpreter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "platform/commands/suite_programs.h"
@@ -28,10 +31,21 @@ class ScreenOutput : public CommandOutput {
   Machine& machine_;
 };
 
+// Nothing: a child writes to the host's null device.
 class NulOutput : public CommandOutput {
  public:
+  NulOutput() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
+  ~NulOutput() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  NulOutput(const NulOutput&) = delete;
+  NulOutput& operator=(const NulOutput&) = delete;
   void write(std::string_view) override {}
   bool isScreen() const override { return false; }
+  int childDescriptor() const override { return fd_; }
+
+ private:
+  int fd_;
 };
 
 // A DOS file opened by the redirection; closed when the command is done.
@@ -43,6 +57,7 @@ class FileOutput : public CommandOutput {
   FileOutput& operator=(const FileOutput&) = delete;
   void write(std::string_view text) override { dos_.write(handle_, text.data(), text.size()); }
   bool isScreen() const override { return false; }
+  int childDescriptor() const override { return dos_.hostDescriptor(handle_); }
 
  private:
   Dos& dos_;
@@ -156,17 +171,10 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
     return DosError::None;
   }
   if (const auto program = findSuiteProgram(machine.dos(), parsed.name)) {
-    ChildProgram child{*program, splitArguments(parsed.arguments), ""};
-    if (!parsed.redirectPath.empty()) {
-      // The redirection has made (or emptied) the file; the child appends to it on the host.
-      const auto host = isNulDevice(parsed.redirectPath)
-                            ? DosResult<std::string>(std::string("/dev/null"))
-                            : machine.dos().existingHostPath(parsed.redirectPath);
-      if (!host) return host.error();
-      child.outputHostPath = host.value();
-    }
-    output.value().reset();  // the DOS handle closed before the child writes
+    // The child writes to the file the redirection opened, through the same descriptor.
+    ChildProgram child{*program, splitArguments(parsed.arguments), out.childDescriptor()};
     const int code = machine.frontEnd().runChild(machine, child);
+    output.value().reset();
     if (code >= 0) {
       lastExitCode_ = code;
       lastRanChild_ = true;

@@ -23,6 +23,8 @@ class CommandOutput {
   virtual void write(std::string_view text) = 0;
   // True when the output is the screen (a command may then ask questions and wait for keys).
   virtual bool isScreen() const = 0;
+  // The host descriptor a child program writes this output to; -1 for the terminal.
+  virtual int childDescriptor() const { return -1; }
 };
 
 // One call of an internal command.

@@ -71,7 +71,7 @@ DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
   const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
   const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
-  const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosErrorOfErrno(errno);
   struct stat info;
   // Only regular files: DOS cannot open a directory, and a FIFO or a device on the host
@@ -91,8 +91,23 @@ DosResult<int> Dos::create(const std::string& dosPath) {
   if (!host) return host.error();
   const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
-  const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A device or a FIFO is not even opened when it is there already (opening some does
+  // something); whatever the name finds by the time it is opened is checked again on the
+  // descriptor, never blocking, and only a regular file is truncated.
+  struct stat info;
+  if (stat(host->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return DosError::AccessDenied;
+  const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return dosErrorOfErrno(errno);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return DosError::AccessDenied;
+  }
+  if (ftruncate(fd, 0) != 0) {
+    const DosError error = dosErrorOfErrno(errno);
+    ::close(fd);
+    return error;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   handles_[handle] = fd;
   return handle;
 }
@@ -140,6 +155,11 @@ DosResult<std::int64_t> Dos::seek(int handle, std::int64_t offset, SeekOrigin or
   const off_t at = ::lseek(it->second, static_cast<off_t>(offset), whence);
   if (at < 0) return DosError::InvalidFunction;  // DOS: a seek before the start
   return static_cast<std::int64_t>(at);
+}
+
+int Dos::hostDescriptor(int handle) const {
+  const auto it = handles_.find(handle);
+  return it == handles_.end() ? -1 : it->second;
 }
 
 DosError Dos::close(int handle) {

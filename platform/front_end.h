@@ -17,7 +17,9 @@ class Machine;
 struct ChildProgram {
   std::string hostPath;
   std::vector<std::string> arguments;  // after the name, one word each, no shell between
-  std::string outputHostPath;          // "" = the terminal; else appended to this host file
+  // -1 = the terminal; else the child's standard output, a descriptor the command
+  // interpreter opened for its redirection (still its own: the front-end only passes it on).
+  int outputFd = -1;
 };
 
 enum class WaitKind {

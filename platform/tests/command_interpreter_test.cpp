@@ -3,7 +3,12 @@
 
 #include "platform/command_interpreter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,6 +118,68 @@ TEST_F(Interpreter, ARedirectionThatCannotBeOpenedIsAnError) {
   EXPECT_EQ(machine_->runCommand("echo2 x > NOSUCH\\DIR\\F.TXT"), platform::DosError::PathNotFound);
   EXPECT_EQ(row(0), "File creation error");
   EXPECT_EQ(machine_->commands().lastExitCode(), 1);
+}
+
+// Only a regular file is created or emptied: whatever else a name finds on the host is
+// never opened for writing, never blocks (a FIFO without a reader) and runs nothing.
+TEST_F(Interpreter, ARedirectionIntoAnythingButARegularFileIsRefused) {
+  int calls = 0;
+  machine_->commands().add("COUNT", [&](platform::Machine&, const platform::CommandCall& call) {
+    ++calls;
+    call.out.write("x\r\n");
+    return 0;
+  });
+  const fs::path fifo = folder_.path() / "FIFO";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder_.path() / "FOLDER");
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (folder_.path() / "SOCKET").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("/dev/null", folder_.path() / "DEVNULL");
+  fs::create_symlink("/dev/zero", folder_.path() / "DEVZERO");
+  for (const char* name : {"FIFO", "FOLDER", "SOCKET", "DEVNULL", "DEVZERO"}) {
+    for (const char* redirect : {" > ", " >> "}) {
+      const std::string line = std::string("count") + redirect + name;
+      machine_->video().setCursor(0, 0);
+      EXPECT_NE(machine_->runCommand(line), platform::DosError::None) << line;
+      EXPECT_EQ(row(0), "File creation error") << line;
+      EXPECT_EQ(machine_->commands().lastExitCode(), 1) << line;
+    }
+  }
+  EXPECT_EQ(calls, 0);
+  close(socketFd);
+  // Nothing was written into the FIFO either.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  char byte;
+  EXPECT_LE(read(reader, &byte, 1), 0);
+  close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST(DosCreate, ARegularFileIsEmptiedAnythingElseRefused) {
+  vellicor_testing::TempFolder folder{"vellicor-create"};
+  std::ofstream(folder.path() / "OLD.TXT") << "old";
+  ASSERT_EQ(mkfifo((folder.path() / "FIFO").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", folder.path() / "DEVNULL");
+  platform::Settings settings;
+  settings.drives.map(platform::kDriveC, folder.string());
+  vellicor_testing::FakeMachine pc(settings);
+  platform::Dos& dos = pc.machine.dos();
+  const auto old = dos.create("C:\\OLD.TXT");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(fs::file_size(folder.path() / "OLD.TXT"), 0u);
+  dos.close(old.value());
+  ASSERT_TRUE(dos.create("C:\\NEW.TXT"));
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "NEW.TXT"));
+  for (const char* name : {"C:\\FIFO", "C:\\DEVNULL", "C:\\"}) {
+    const auto refused = dos.create(name);
+    ASSERT_FALSE(refused) << name;
+    EXPECT_EQ(refused.error(), platform::DosError::AccessDenied) << name;
+  }
 }
 
 TEST(Teletype, ScrollsAtTheBottomInTheCursorCellsAttribute) {

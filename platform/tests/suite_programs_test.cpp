@@ -5,9 +5,12 @@
 #include "platform/commands/suite_programs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/machine.h"
 #include "testing/fake_machine.h"
@@ -17,14 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Notes each child instead of starting it; answers with its exit code.
+// Notes each child instead of starting it; answers with its exit code. A child with a
+// redirected output writes a line to the descriptor it was handed, as a program would.
 class ChildNotingFrontEnd : public vellicor_testing::FakeFrontEnd {
  public:
   int runChild(platform::Machine&, const platform::ChildProgram& child) override {
     children.push_back(child);
+    struct stat info {};
+    outputs.push_back(child.outputFd >= 0 && fstat(child.outputFd, &info) == 0
+                          ? std::optional<struct stat>(info)
+                          : std::nullopt);
+    if (child.outputFd >= 0) {
+      const std::string line = "from the child\n";
+      EXPECT_EQ(write(child.outputFd, line.data(), line.size()), ssize_t(line.size()));
+    }
     return exitCode;
   }
   std::vector<platform::ChildProgram> children;
+  std::vector<std::optional<struct stat>> outputs;  // what each child's output was
   int exitCode = 5;
 };
 
@@ -132,21 +145,43 @@ TEST_F(SuitePrograms, TheInterpreterRunsOneAsAChildWithItsWordsAndExitCode) {
   ASSERT_EQ(frontEnd_.children.size(), 1u);
   EXPECT_TRUE(fs::equivalent(frontEnd_.children[0].hostPath, peruso));
   EXPECT_EQ(frontEnd_.children[0].arguments, std::vector<std::string>{"MY NOTES.TXT"});
-  EXPECT_EQ(frontEnd_.children[0].outputHostPath, "");
+  EXPECT_EQ(frontEnd_.children[0].outputFd, -1);
   EXPECT_EQ(machine_->commands().lastExitCode(), 5);
   EXPECT_TRUE(machine_->commands().lastRanChild());
 }
 
-TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileOnTheHost) {
+// The child is handed the file the interpreter opened (never a name to open again).
+TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileTheInterpreterOpened) {
   program("vqhome/filefind");
-  std::ofstream(folder_.path() / "LIST.TXT") << "old";
+  const fs::path list = folder_.path() / "LIST.TXT";
+  std::ofstream(list) << "old";
   machine_->runCommand("filefind *.PAS > list.txt");
   ASSERT_EQ(frontEnd_.children.size(), 1u);
-  EXPECT_TRUE(fs::equivalent(frontEnd_.children[0].outputHostPath, folder_.path() / "LIST.TXT"));
-  EXPECT_EQ(fs::file_size(folder_.path() / "LIST.TXT"), 0u);  // ">" empties it first
   EXPECT_EQ(frontEnd_.children[0].arguments, std::vector<std::string>{"*.PAS"});
+  ASSERT_TRUE(frontEnd_.outputs[0]);
+  struct stat file {};
+  ASSERT_EQ(stat(list.c_str(), &file), 0);
+  EXPECT_EQ(frontEnd_.outputs[0]->st_ino, file.st_ino);
+  machine_->runCommand("filefind *.BAK >> LIST.TXT");
+  std::ifstream in(list);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "from the child\nfrom the child\n");  // ">" emptied it first
   machine_->runCommand("filefind *.PAS > NUL");
-  EXPECT_EQ(frontEnd_.children.at(1).outputHostPath, "/dev/null");
+  ASSERT_TRUE(frontEnd_.outputs.at(2));
+  EXPECT_TRUE(S_ISCHR(frontEnd_.outputs[2]->st_mode));
+  struct stat null {};
+  ASSERT_EQ(stat("/dev/null", &null), 0);
+  EXPECT_EQ(frontEnd_.outputs[2]->st_rdev, null.st_rdev);
+}
+
+TEST_F(SuitePrograms, NoChildRunsWhenItsRedirectionIsRefused) {
+  program("vqhome/filefind");
+  ASSERT_EQ(mkfifo((folder_.path() / "FIFO").c_str(), 0600), 0);
+  machine_->runCommand("filefind *.PAS > FIFO");
+  EXPECT_TRUE(frontEnd_.children.empty());
+  EXPECT_EQ(row(0), "File creation error");
+  EXPECT_EQ(machine_->commands().lastExitCode(), 1);
 }
 
 TEST_F(SuitePrograms, WhatIsNoSuiteProgramOrCannotStartIsABadCommand) {
