@@ -41,6 +41,14 @@ TEST(CommandLine, SplitsNameArgumentsAndRedirection) {
       {"keyb > ", "keyb", "", "", false, false},
       {"srcprint \"t.pas > x.txt\"", "srcprint", "\"t.pas > x.txt\"", "", false, true},
       {"srcprint \"a b.pas\" > out.txt", "srcprint", "\"a b.pas\"", "out.txt", false, true},
+      {"peruso README.TXT>OUT.TXT", "peruso", "README.TXT", "OUT.TXT", false, true},
+      {"srcprint a.pas > \"x y\"", "srcprint", "a.pas", "x y", false, true},
+      {"srcprint a.pas >\"x y\".txt z", "srcprint", "a.pas z", "x y.txt", false, true},
+      {"filefind x > a > b", "filefind", "x", "b", false, true},
+      {"filefind x>a>>b", "filefind", "x", "b", true, true},
+      {"filefind >> a x  y", "filefind", "x  y", "a", true, true},
+      {"filefind x > a >", "filefind", "x", "", false, false},
+      {"keyb > \"\"", "keyb", "", "", false, false},
       {"", "", "", "", false, true},
   };
   for (const Case& c : cases) {
@@ -58,6 +66,7 @@ class Interpreter : public ::testing::Test {
   Interpreter() {
     platform::Settings settings;
     settings.drives.map(2, folder_.path().string());
+    settings.lpt1.path = printerFile();
     machine_ = std::make_unique<platform::Machine>(frontEnd_, streams_, settings);
     machine_->commands().add("ECHO2", [](platform::Machine&, const platform::CommandCall& call) {
       call.out.write(call.arguments + "\r\n");
@@ -70,6 +79,7 @@ class Interpreter : public ::testing::Test {
     for (int c = 0; c < 80; ++c) text += static_cast<char>(machine_->video().cell(r, c).ch);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
+  std::string printerFile() const { return (folder_.path() / "HOST-LPT1.OUT").string(); }
   std::string file(const std::string& name) const {
     std::ifstream in(folder_.path() / name, std::ios::binary);
     std::stringstream text;
@@ -158,6 +168,49 @@ TEST_F(Interpreter, ARedirectionIntoAnythingButARegularFileIsRefused) {
   EXPECT_LE(read(reader, &byte, 1), 0);
   close(reader);
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// DOS's device names in any case, folder or extension: CON is the screen, PRN and LPT1 the
+// printer, NUL nothing; the devices this PC has not are refused. None becomes a host file.
+TEST_F(Interpreter, RedirectionIntoDosDevices) {
+  const struct {
+    const char* target;
+    const char* screen;   // row 1 afterwards
+    const char* printed;  // what the printer got
+    int exitCode;
+  } cases[] = {
+      {"CON", "x", "", 7},
+      {"con:", "x", "", 7},
+      {"C:\\FOLDER\\CON.TXT", "x", "", 7},
+      {"NUL", "", "", 8},
+      {"nul.txt", "", "", 8},
+      {"PRN", "", "x\r\n", 8},
+      {"lpt1", "", "x\r\n", 8},
+      {"AUX", "File creation error", "", 1},
+      {"COM1", "File creation error", "", 1},
+      {"com1:", "File creation error", "", 1},
+  };
+  for (const auto& c : cases) {
+    machine_->video().setCursor(0, 0);
+    machine_->video().scrollUp(0, 0, 24, 79, 0, 0x07);
+    fs::remove(printerFile());
+    const std::string line = std::string("echo2 x > ") + c.target;
+    machine_->runCommand(line);
+    EXPECT_EQ(row(0), c.screen) << line;
+    EXPECT_EQ(file("HOST-LPT1.OUT"), c.printed) << line;
+    EXPECT_EQ(machine_->commands().lastExitCode(), c.exitCode) << line;
+  }
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    EXPECT_EQ(entry.path().filename(), "HOST-LPT1.OUT") << "a host file for a device";
+}
+
+TEST_F(Interpreter, AQuotedNameWithBlanksAndTheLastRedirectionWins) {
+  machine_->runCommand("echo2 one > \"x y\"");
+  EXPECT_EQ(file("x y"), "one\r\n");
+  machine_->runCommand("echo2 two > first.txt > second.txt");
+  EXPECT_EQ(file("second.txt"), "two\r\n");
+  EXPECT_FALSE(fs::exists(folder_.path() / "first.txt"));
+  EXPECT_FALSE(fs::exists(folder_.path() / "\"x"));
 }
 
 TEST(DosCreate, ARegularFileIsEmptiedAnythingElseRefused) {

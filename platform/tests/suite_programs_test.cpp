@@ -50,6 +50,7 @@ class SuitePrograms : public ::testing::Test {
     platform::Settings settings;
     settings.drives.map(2, folder_.string());
     settings.drives.map(3, (folder_.path() / "d").string());
+    settings.lpt1.path = (folder_.path() / "HOST-LPT1.OUT").string();
     machine_ = std::make_unique<platform::Machine>(frontEnd_, streams_, settings);
     machine_->dos().setCurrentDrive(2);
   }
@@ -175,13 +176,33 @@ TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileTheInterpreterOpened) {
   EXPECT_EQ(frontEnd_.outputs[2]->st_rdev, null.st_rdev);
 }
 
+// CON is the terminal the child runs on; PRN is printed once the child has ended.
+TEST_F(SuitePrograms, AChildsOutputToTheScreenOrThePrinter) {
+  program("vqhome/filefind");
+  machine_->runCommand("filefind *.PAS > CON");
+  ASSERT_EQ(frontEnd_.children.size(), 1u);
+  EXPECT_EQ(frontEnd_.children[0].outputFd, -1);
+  machine_->runCommand("filefind *.PAS>prn");
+  ASSERT_EQ(frontEnd_.children.size(), 2u);
+  EXPECT_EQ(frontEnd_.children[1].arguments, std::vector<std::string>{"*.PAS"});
+  std::ifstream in(folder_.path() / "HOST-LPT1.OUT");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "from the child\n");
+  EXPECT_FALSE(fs::exists(folder_.path() / "CON"));
+  EXPECT_FALSE(fs::exists(folder_.path() / "prn"));
+}
+
 TEST_F(SuitePrograms, NoChildRunsWhenItsRedirectionIsRefused) {
   program("vqhome/filefind");
   ASSERT_EQ(mkfifo((folder_.path() / "FIFO").c_str(), 0600), 0);
-  machine_->runCommand("filefind *.PAS > FIFO");
-  EXPECT_TRUE(frontEnd_.children.empty());
-  EXPECT_EQ(row(0), "File creation error");
-  EXPECT_EQ(machine_->commands().lastExitCode(), 1);
+  for (const char* line : {"filefind *.PAS > FIFO", "filefind *.PAS > AUX"}) {
+    machine_->video().setCursor(0, 0);
+    machine_->runCommand(line);
+    EXPECT_TRUE(frontEnd_.children.empty()) << line;
+    EXPECT_EQ(row(0), "File creation error") << line;
+    EXPECT_EQ(machine_->commands().lastExitCode(), 1) << line;
+  }
 }
 
 TEST_F(SuitePrograms, WhatIsNoSuiteProgramOrCannotStartIsABadCommand) {
