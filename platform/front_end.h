@@ -74,6 +74,9 @@ class FrontEnd {
   }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
+  // After programEnded: the exit code of a failure of the front-end's own (a transcript
+  // that could not be written), which the process ends with instead of the program's.
+  virtual std::optional<int> failedExitCode() const { return std::nullopt; }
 };
 
 }  // namespace platform

@@ -93,6 +93,18 @@ std::string unsafeDriveCFolder(const Settings& settings) {
   return unsafeFolder(driveC + "/vqhome", false);
 }
 
+// Why a path is neither a folder nor a disk image, for the message that refuses it.
+std::string whatItIs(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return "does not exist";
+  const char* kind = S_ISCHR(info.st_mode)    ? "a character device"
+                     : S_ISBLK(info.st_mode)  ? "a block device"
+                     : S_ISFIFO(info.st_mode) ? "a FIFO"
+                     : S_ISSOCK(info.st_mode) ? "a socket"
+                                              : "no regular file";
+  return std::string("is ") + kind + ", not a folder or a disk image file";
+}
+
 // "A=/path;D=/other;B=/disks/b.img": letters with absolute host folders that exist, or
 // disk image files.
 std::string readDrives(const std::string& text, DriveMap& drives) {
@@ -111,8 +123,8 @@ std::string readDrives(const std::string& text, DriveMap& drives) {
     }
     const bool image = !isDirectory(folder) && isImagePath(folder);
     if (!isDirectory(folder) && !image) {
-      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder +
-             "\" does not exist";
+      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder + "\" " +
+             whatItIs(folder);
     }
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
     if (seen.find(letter) != std::string::npos) {
