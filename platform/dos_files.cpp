@@ -71,9 +71,12 @@ DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
   const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
   const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
+  // A device or a FIFO is not even opened (opening some does something); what was opened
+  // is checked again below.
+  struct stat info;
+  if (stat(host->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return DosError::AccessDenied;
   const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosErrorOfErrno(errno);
-  struct stat info;
   // Only regular files: DOS cannot open a directory, and a FIFO or a device on the host
   // could block or never end.
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
