@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/colours.h"
-#include "console/text_file.h"
+#include "platform/dos/suite_config.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 #include "toolkit/screen_text.h"
@@ -20,21 +20,16 @@ void mouseFunction(platform::Machine& machine, std::int16_t function) {
   MOUSECALL(machine, ax, bx, cx, dx);
 }
 
-}  // namespace
-
+// The first line of the configuration file, whole; the fatal error report when there is
+// none to read.
 std::string installationDrive(console::Console& con) {
-  // Its bytes as they are: the file is not scanned to choose a character set.
-  console::TextFile config(con.machine().dos(), std::string(kConfigFile),
-                           {.charset = platform::TextCharset::Cp437});
-  if (!config.ok()) con.fatalError(config.error());
-  bool lineEnded = false;
-  std::optional<std::string> line = config.readLinePiece(kConfigLineLimit, lineEnded);
-  if (!line) {
-    if (config.error() != platform::DosError::None) con.fatalError(config.error());
-    con.fatalError(kInputPastEnd);
-  }
-  return *line;
+  const auto line = platform::readSuiteConfigLine(con.machine().dos());
+  if (!line) con.fatalError(line.error());
+  if (!*line) con.fatalError(kInputPastEnd);
+  return **line;
 }
+
+}  // namespace
 
 void runRestartable(const std::function<void()>& mainRoutine) {
   for (;;) {

@@ -4,26 +4,19 @@
 // activate the bar, the engine's arguments, the hand-over to a sibling program and the end
 // to DOS.
 
-#include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/dos/suite_config.h"
 #include "toolkit/menu_tables.h"
 #include "toolkit/pulldown.h"
 
 namespace toolkit {
 
-// The configuration file: its first line is the drive letter of the installation.
-inline constexpr std::string_view kConfigFile = "c:\\vq9.cfg";
-// The most of that line that is read (a Pascal string's length): the rest is never read,
-// however long the line or the file.
-inline constexpr std::size_t kConfigLineLimit = 255;
-
-// The first line of the configuration file, up to kConfigLineLimit bytes as they are; the
-// fatal error report when there is none to read.
-std::string installationDrive(console::Console& con);
+// The configuration file: its first line is the drive letter of the installation (read by
+// platform::readSuiteConfigLine).
+inline constexpr std::string_view kConfigFile = platform::kSuiteConfigFile;
 
 // Runs the program's main routine until it returns; a RESTART inside it starts it afresh.
 // The restart unwinds the routine first, so any number of restarts keeps the stack flat.

@@ -1,7 +1,7 @@
 #include "vq910/tools.h"
 
 #include "console/colours.h"
-#include "platform/text_case.h"
+#include "platform/pc/text_case.h"
 #include "toolkit/screen_text.h"
 #include "vq910/answer_box.h"
 

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <string>
 
 #include "testing/fake_machine.h"
-#include "testing/temp_folder.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 
@@ -94,31 +91,6 @@ TEST(MenuProgramArgs, TheSuitesArgumentsWithTheMouseAsTheOptionsSay) {
   EXPECT_EQ(on.closeOnExit, 1);
   EXPECT_EQ(on.shadowCode, 4);
   EXPECT_EQ(on.beepOn, 1);
-}
-
-// The drive line is read up to its bound and no further: a huge first line (or a file that
-// never ends its line) costs no more than a short one.
-TEST(InstallationDrive, TheFirstLineUpToItsBound) {
-  const std::string longLine(100'000, 'D');
-  const struct {
-    std::string config;
-    std::string drive;
-  } cases[] = {
-      {"C\r\n", "C"},
-      {"D", "D"},
-      {"E\nF\n", "E"},
-      {longLine, longLine.substr(0, toolkit::kConfigLineLimit)},
-      {longLine + "\r\nC\r\n", longLine.substr(0, toolkit::kConfigLineLimit)},
-  };
-  for (const auto& c : cases) {
-    vellicor_testing::TempFolder folder{"vellicor-config"};
-    std::ofstream(folder.path() / "vq9.cfg", std::ios::binary) << c.config;
-    platform::Settings settings;
-    settings.drives.map(platform::kDriveC, folder.string());
-    FakeMachine pc(settings);
-    console::Console con(pc.machine);
-    EXPECT_EQ(toolkit::installationDrive(con), c.drive) << c.config.substr(0, 20);
-  }
 }
 
 }  // namespace

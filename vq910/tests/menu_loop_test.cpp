@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/command_interpreter.h"
-#include "platform/commands/suite_programs.h"
+#include "platform/dos/command_tail.h"
+#include "platform/machine/shell/command_interpreter.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq910/tools.h"
