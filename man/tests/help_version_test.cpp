@@ -72,7 +72,7 @@ TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
   const std::string name = GetParam();
   const Answer answer = run(name, "--version", home());
   EXPECT_EQ(answer.exitCode, 0);
-  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\n");
+  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\nLicense MIT\n");
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
