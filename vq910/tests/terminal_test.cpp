@@ -25,7 +25,7 @@ class Vq910InTmux : public ::testing::Test {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     for (const char* program : {"vq910", "vq9cl", "peruso", "filefind"}) {
       const fs::path built = kBuild / program / program;
-      if (!fs::exists(built)) GTEST_SKIP() << program << " is not built";
+      if (!fs::exists(built)) FAIL() << program << " is not built";
     }
     char pattern[] = "/tmp/vellicor-vq910-tmux-XXXXXX";
     home_ = mkdtemp(pattern);

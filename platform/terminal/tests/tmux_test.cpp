@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 #include "testing/tmux_session.h"
 
 namespace platform::terminal {
@@ -199,7 +199,7 @@ std::string perusoCommand() {
 
 TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  if (!std::filesystem::exists(kPeruso)) FAIL() << "peruso is not built";
   TmuxSession session(perusoCommand());
   ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"PgDn"});
@@ -219,7 +219,7 @@ TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
 // than that size wrap and scroll into the shell's scrollback unless the screen is empty.
 TEST(PerusoUnderTmux, StartedTooSmallAndEnlargedLeavesNothingInTheScrollback) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  if (!std::filesystem::exists(kPeruso)) FAIL() << "peruso is not built";
   TmuxSession session("echo BEFORE; " + perusoCommand(), 70, 20);
   ASSERT_TRUE(session.waitFor("Widen it to 80 columns to go on.")) << session.screen();
   session.tmux("resize-window -x 80 -y 25");
