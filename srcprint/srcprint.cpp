@@ -64,14 +64,17 @@ class SourcePrinter {
   }
 
   // The include as written (from the current folder), else beside the file that includes
-  // it. Nesting ends where no more files can be open: the open fails and the error line is
-  // printed, so a file that includes itself ends in order.
+  // it. Nesting ends where no more files can be open: the open fails and the error line
+  // says so, so a file that includes itself ends in order.
   void PRINTINCLUDE(std::string_view line, const std::string& includer) {
     const std::string name = INCLUDENAME(line);
     const std::string opened = includeToOpen(name, includer);
     console::TextFile file = OPENSOURCE(machine_.dos(), opened);
     if (!file.ok()) {
-      PRINTLINE(" Error:  Include file not found (" + name + ")");
+      const bool tooDeep = file.error() == platform::DosError::TooManyOpenFiles;
+      PRINTLINE(std::string(tooDeep ? " Error:  Include files nested too deep ("
+                                    : " Error:  Include file not found (") +
+                name + ")");
       return;
     }
     printFile(file, opened);

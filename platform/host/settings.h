@@ -63,8 +63,10 @@ void setProcessSetting(const std::string& name, const std::string& value);
 
 // Makes drive C:'s folder on first run: vq9.cfg holding "C" and an empty vqhome folder.
 // An existing folder is left as it is but for the links of an installed suite in its
-// vqhome, mended where missing or dangling (installed_programs.h). Returns "" or an error
-// message.
+// vqhome, mended where missing or dangling (installed_programs.h). Drive C:, its vqhome
+// and the home folder above it must be the user's own (or root's) and writable by nobody
+// else (the home may be sticky, as /tmp is); otherwise nothing is made and the message
+// names the folder. Returns "" or an error message.
 std::string prepareDriveC(const Settings& settings);
 
 }  // namespace platform

@@ -116,6 +116,20 @@ TEST_F(Vq910InTmux, ALongAnswerScrollsInItsFieldAndReachesTheProgramWhole) {
   EXPECT_TRUE(session_->waitFor("A line of the long-named file")) << session_->screen();
 }
 
+// The viewer's standard output goes to the file; its screen still comes to the terminal.
+TEST_F(Vq910InTmux, ViewAFileWithItsOutputRedirectedStillShowsTheFile) {
+  session_->sendKeys({"M-t"});
+  ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
+  session_->sendKeys({"v"});
+  ASSERT_TRUE(session_->waitFor("What is the name of the file to view?")) << session_->screen();
+  session_->sendKeys({"-l", "notes.txt>OUT.TXT"});
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitFor("A line of the notes file")) << session_->screen();
+  EXPECT_TRUE(fs::is_regular_file(home_ / "drive_c/OUT.TXT"));
+  session_->sendKeys({"Escape"});
+  ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
+}
+
 TEST_F(Vq910InTmux, FindFilesKeepsTheListingUntilAKeyIsPressed) {
   session_->sendKeys({"M-t"});
   ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
