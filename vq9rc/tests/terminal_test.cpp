@@ -1,6 +1,6 @@
 // vq9rc in a real terminal (tmux) at 80x24: the chart drawn with its glyphs and chosen with
 // the mouse, a paste of 100,000 characters, control characters and characters beyond ASCII
-// at the answer field.
+// at the answer field, and the hand-overs with vq910 and vq9cl.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -102,6 +102,52 @@ TEST_F(Vq9rcInTmux, ControlCharactersAreKeptOutAndACharacterBeyondAsciiIsNamedIn
   session_->sendKeys({"Enter"});
   ASSERT_TRUE(session_->waitForRow(22, "Not a base 10 digit: é")) << session_->screen();
   session_->sendKeys({"Escape", "M-x"});
+  ASSERT_TRUE(session_->waitFor("Exit To DOS")) << session_->screen();
+  session_->sendKeys({"d"});
+  EXPECT_TRUE(session_->waitFor("ENDED 0")) << session_->screen();
+}
+
+// vq9rc, vq910 and vq9cl linked into vqhome: the hand-overs really replace the process.
+class Vq9rcHandOvers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::filesystem::path build = VELLICOR_BINARY_DIR;
+    const std::filesystem::path vqhome = home_.path() / "drive_c" / "vqhome";
+    std::filesystem::create_directories(vqhome);
+    std::ofstream(home_.path() / "drive_c" / "vq9.cfg") << "C\r\n";
+    for (const char* program : {"vq9rc", "vq910", "vq9cl"}) {
+      if (!std::filesystem::exists(build / program / program))
+        GTEST_SKIP() << program << " is not built";
+      std::filesystem::create_symlink(build / program / program, vqhome / program);
+    }
+    session_ = std::make_unique<TmuxSession>(
+        "env TERM=xterm-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + home_.string() + " " +
+            (vqhome / "vq910").string() + "; echo ENDED $?; sleep 60",
+        80, 24);
+    ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
+  }
+
+  vellicor_testing::TempFolder home_{"vellicor-vq9rc-handover"};
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(Vq9rcHandOvers, Vq910AndVq9clReachItAndExitToMainComesBack) {
+  session_->sendKeys({"M-p"});
+  ASSERT_TRUE(session_->waitFor("Numeric Converter")) << session_->screen();
+  session_->sendKeys({"n"});
+  ASSERT_TRUE(session_->waitForRow(0, "Characters")) << session_->screen();
+  session_->sendKeys({"M-x"});
+  ASSERT_TRUE(session_->waitFor("Exit To Main")) << session_->screen();
+  session_->sendKeys({"m"});
+  ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
+  session_->sendKeys({"M-p"});
+  ASSERT_TRUE(session_->waitFor("Converter And Calendar")) << session_->screen();
+  session_->sendKeys({"c"});
+  ASSERT_TRUE(session_->waitForRow(0, "Numeric")) << session_->screen();
+  session_->sendKeys({"M-u"});  // "Numeric" opens from its "u" and acts at once
+  ASSERT_TRUE(session_->waitForRow(0, "Characters")) << session_->screen();
+  session_->sendKeys({"M-x"});
   ASSERT_TRUE(session_->waitFor("Exit To DOS")) << session_->screen();
   session_->sendKeys({"d"});
   EXPECT_TRUE(session_->waitFor("ENDED 0")) << session_->screen();
