@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -162,6 +163,22 @@ TEST(IntegerResult, TheBaseRowOnlyForAnOtherBaseAndTheCharacterFor0To255) {
   EXPECT_EQ(textAt(vq9rc::integerResult({false, 256}, 3), 10, 20), "100111");
   EXPECT_EQ(textAt(vq9rc::integerResult({false, 256}, 3), 19, 5), "");
   EXPECT_EQ(textAt(vq9rc::integerResult({false, 31}, 10), 8, 20), "1F");
+}
+
+// Any value written in any base reads back as itself, signs and the extremes included.
+TEST(ReadInteger, RandomValuesInEveryBaseReadBack) {
+  std::mt19937_64 random(1992);
+  for (int i = 0; i < 20'000; ++i) {
+    const int base = 2 + i % 35;
+    Integer value{i % 3 == 0, random() >> (i % 64)};
+    if (value.negative && value.magnitude > (std::uint64_t{1} << 63)) value.magnitude >>= 1;
+    if (value.magnitude == 0) value.negative = false;
+    const std::string text = (value.negative ? "-" : "") + vq9rc::digitsIn(value.magnitude, base);
+    const vq9rc::ReadInteger read = vq9rc::readInteger(text, base, 0);
+    ASSERT_TRUE(read.value) << text << " in base " << base << ": " << read.fault;
+    EXPECT_EQ(read.value->negative, value.negative) << text;
+    EXPECT_EQ(read.value->magnitude, value.magnitude) << text;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -174,6 +175,32 @@ TEST(Floats, AcceptedFormsOfBitsAndDecimals) {
             "Underflow: stored as zero");
   EXPECT_EQ(vq9rc::readDecimal("0.000001e999999999999999999", Precision::Single).note,
             "Overflow: stored as infinity");
+}
+
+// Every finite value's shortest form and its exact expansion read back to the same bits, and
+// the expansion never has more significant digits than the format allows.
+TEST(Floats, ShortestAndExactFormsOfRandomBitsReadBack) {
+  std::mt19937_64 random(1992);
+  for (const Precision precision : {Precision::Single, Precision::Double}) {
+    const bool single = precision == Precision::Single;
+    const std::size_t mostDigits = single ? 112 : 767;
+    for (int i = 0; i < 20'000; ++i) {
+      std::uint64_t bits = random();
+      if (single) bits &= 0xFFFFFFFF;
+      if (i % 4 == 1) bits &= single ? 0x807FFFFF : 0x800FFFFFFFFFFFFF;  // subnormals too
+      const std::string stored = textAt(vq9rc::floatResult(bits, precision), 7, 20);
+      if (stored.find("nan") != std::string::npos || stored.find("inf") != std::string::npos) {
+        continue;
+      }
+      EXPECT_EQ(vq9rc::readDecimal(stored, precision).bits, bits) << stored;
+      const std::string exactly = vq9rc::exactlyText(bits, precision);
+      EXPECT_EQ(vq9rc::readDecimal(exactly, precision).bits, bits) << exactly;
+      const std::string mantissa = exactly.substr(0, exactly.find('e'));
+      std::size_t digits = 0;
+      for (const char ch : mantissa) digits += ch >= '0' && ch <= '9';
+      EXPECT_LE(digits, mostDigits) << exactly;
+    }
+  }
 }
 
 }  // namespace
