@@ -25,35 +25,25 @@ namespace {
   }
 }
 
-// The calculator of an item of "Bases", "Roman" or "Floats", if the item has one.
-std::optional<Calculator> calculatorOf(int menu, int item) {
-  switch (menu * 10 + item) {
-    case kBasesMenu * 10 + kDecimal:
-      return baseCalculator(10);
-    case kBasesMenu * 10 + kHexadecimal:
-      return baseCalculator(16);
-    case kBasesMenu * 10 + kOctal:
-      return baseCalculator(8);
-    case kBasesMenu * 10 + kBinary:
-      return baseCalculator(2);
-    case kBasesMenu * 10 + kAnyBase:
-      return anyBaseCalculator();
-    case kRomanMenu * 10 + kArabicToRoman:
-      return arabicToRomanCalculator();
-    case kRomanMenu * 10 + kRomanToArabic:
-      return romanToArabicCalculator();
-    case kFloatsMenu * 10 + kSingleToBits:
-      return decimalToBitsCalculator(Precision::Single);
-    case kFloatsMenu * 10 + kDoubleToBits:
-      return decimalToBitsCalculator(Precision::Double);
-    case kFloatsMenu * 10 + kBitsToSingle:
-      return bitsToFloatCalculator(Precision::Single);
-    case kFloatsMenu * 10 + kBitsToDouble:
-      return bitsToFloatCalculator(Precision::Double);
-    default:
-      return std::nullopt;
-  }
-}
+// The calculator behind each item of "Bases", "Roman" and "Floats".
+struct CalculatorItem {
+  int menu;
+  int item;
+  Calculator (*make)();
+};
+constexpr CalculatorItem kCalculators[] = {
+    {kBasesMenu, kDecimal, [] { return baseCalculator(10); }},
+    {kBasesMenu, kHexadecimal, [] { return baseCalculator(16); }},
+    {kBasesMenu, kOctal, [] { return baseCalculator(8); }},
+    {kBasesMenu, kBinary, [] { return baseCalculator(2); }},
+    {kBasesMenu, kAnyBase, anyBaseCalculator},
+    {kRomanMenu, kArabicToRoman, arabicToRomanCalculator},
+    {kRomanMenu, kRomanToArabic, romanToArabicCalculator},
+    {kFloatsMenu, kSingleToBits, [] { return decimalToBitsCalculator(Precision::Single); }},
+    {kFloatsMenu, kDoubleToBits, [] { return decimalToBitsCalculator(Precision::Double); }},
+    {kFloatsMenu, kBitsToSingle, [] { return bitsToFloatCalculator(Precision::Single); }},
+    {kFloatsMenu, kBitsToDouble, [] { return bitsToFloatCalculator(Precision::Double); }},
+};
 
 }  // namespace
 
@@ -68,9 +58,10 @@ void dispatch(console::Console& con, Session& session, int menu, int item) {
     if (item == toolkit::kExitToMain) toolkit::RUNPROGRAM(con, ":\\vqhome\\vq910");
     return;
   }
-  if (const std::optional<Calculator> calculator = calculatorOf(menu, item)) {
+  for (const CalculatorItem& calculator : kCalculators) {
+    if (calculator.menu != menu || calculator.item != item) continue;
     toolkit::MOUSEOFF(machine);
-    runCalculator(con, *calculator);
+    runCalculator(con, calculator.make());
     toolkit::MOUSEON(machine);
   }
 }
