@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
 #include "srcprint/include_rule.h"
 #include "srcprint/source_file.h"
 

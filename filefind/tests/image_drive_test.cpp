@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/tests/fat_image_fixture.h"
+#include "platform/dos/tests/fat_image_fixture.h"
 #include "testing/temp_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/fat_image.h"
+#include "platform/dos/fat/fat_image.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

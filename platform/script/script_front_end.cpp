@@ -7,11 +7,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/host_time.h"
-#include "platform/machine.h"
+#include "platform/host/host_time.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/virtual_time.h"
 #include "platform/script/screen_dump.h"
 #include "platform/script/script_commands.h"
-#include "platform/virtual_time.h"
 
 namespace platform::script {
 namespace {
@@ -34,7 +34,8 @@ std::string printable(const std::string& text) {
   return shown;
 }
 
-class ScriptFrontEnd : public FrontEnd {
+// The front-end is its own machine observer: the transcript records what the machine tells.
+class ScriptFrontEnd : public FrontEnd, public MachineObserver {
  public:
   ScriptFrontEnd(ParsedScript script, std::ostream& out, Micros clockStart,
                  std::unique_ptr<std::ostream> ownedOut)
@@ -57,11 +58,9 @@ class ScriptFrontEnd : public FrontEnd {
     write(line + "\n");
     throw ProgramEnd{0, ""};  // headless: the replacement is not run
   }
-  bool recordCommand(const std::string& commandLine) override {
-    write("command " + printable(commandLine) + "\n");
-    return true;
-  }
-  void recordTypematic(int delay, int rate) override {
+  MachineObserver* machineObserver() override { return this; }
+  void commandLine(const std::string& line) override { write("command " + printable(line) + "\n"); }
+  void typematicCall(int delay, int rate) override {
     write("typematic " + std::to_string(delay) + " " + std::to_string(rate) + "\n");
   }
   // Headless: the command line is in the transcript already; the child is not started.

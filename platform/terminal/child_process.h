@@ -1,7 +1,7 @@
 #pragma once
 // A program of the suite run as a child on the terminal that this process has let go of.
 
-#include "platform/front_end.h"
+#include "platform/pc/front_end.h"
 
 namespace platform::terminal {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 #include "testing/tmux_session.h"
 
 namespace platform::terminal {
