@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "console/colours.h"
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 #include "toolkit/boxes.h"
 #include "toolkit/dialog_keys.h"
 #include "toolkit/mouse_pointer.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/scancodes.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/scancodes.h"
 
 namespace {
 
