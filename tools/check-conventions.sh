@@ -4,8 +4,8 @@
 #   2. host headers appear only in the rooms of platform/ that talk to the host;
 #   3. no layer (a top folder, or a room of platform/) includes a higher one, and production
 #      code never includes testing/;
-#   4. every .cpp is listed in a CMakeLists.txt (sources are listed, not globbed);
-#   5. the suite builds with warnings as errors (tools/build.sh -DVELLICOR_WERROR=ON).
+#   4. every .cpp is listed, by its path, in a CMakeLists.txt (sources are listed, not globbed);
+#   5. the suite builds with warnings as errors (tools/build.sh --preset werror).
 #
 #   tools/check-conventions.sh [--no-build] [--changed BASE] [extra cmake options...]
 #
@@ -147,15 +147,41 @@ while IFS= read -r file; do
 done < <(sourceFiles)
 
 # --- 4. sources listed --------------------------------------------------------------------
-mapfile -t cmakeFiles < <(git ls-files --cached --others --exclude-standard -- \
-  'CMakeLists.txt' '*/CMakeLists.txt' 2>/dev/null || find . -path './build*' -prune -o -name CMakeLists.txt -print)
-while IFS= read -r file; do
-  [[ "$file" == *.cpp ]] || continue
-  [[ "$file" =~ $unlistedOk ]] && continue
-  if ! grep -qwF "$(basename "$file")" "${cmakeFiles[@]}"; then
-    fail "$file is in no CMakeLists.txt: list it in its folder's SOURCES or TESTS"
-  fi
-done < <(sourceFiles)
+# Each .cpp must be named, by a path that leads to it, in a CMakeLists.txt: a name relative
+# to that file's folder, or under ${CMAKE_CURRENT_SOURCE_DIR} or ${PROJECT_SOURCE_DIR}.
+# (Program tables such as fuzz/targets.txt name their sources by rule and are read here too.)
+unlisted=$(sourceFiles | python3 -c '
+import os, re, subprocess, sys
+try:
+    lists = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard",
+                            "--", "CMakeLists.txt", "*/CMakeLists.txt"], check=True,
+                           capture_output=True, text=True).stdout.split()
+except (OSError, subprocess.CalledProcessError):
+    lists = [os.path.join(d, "CMakeLists.txt").removeprefix("./") for d, _, f in os.walk(".")
+             if "CMakeLists.txt" in f and not d.startswith("./build")]
+named = set()
+for cmake in lists:
+    folder = os.path.dirname(cmake)
+    text = re.sub(r"#.*", "", open(cmake, encoding="utf-8").read())
+    for token in re.findall(r"[${}A-Za-z0-9_./-]+\.cpp\b", text):
+        token = token.replace("${CMAKE_CURRENT_SOURCE_DIR}/", "")
+        if token.startswith("${PROJECT_SOURCE_DIR}/"):
+            path = token[len("${PROJECT_SOURCE_DIR}/"):]
+        else:
+            path = os.path.join(folder, token)
+        named.add(os.path.normpath(path))
+# The fuzz targets are fuzz/NAME_fuzzer.cpp, one per line of fuzz/targets.txt.
+if os.path.exists("fuzz/targets.txt"):
+    for line in open("fuzz/targets.txt", encoding="utf-8"):
+        if line.strip() and not line.startswith("#"):
+            named.add(os.path.join("fuzz", line.split()[0] + "_fuzzer.cpp"))
+for file in sys.stdin.read().split():
+    if file.endswith(".cpp") and not re.search(sys.argv[1], file) and file not in named:
+        print(file)
+' "$unlistedOk")
+for file in $unlisted; do
+  fail "$file is in no CMakeLists.txt: list it, by its path, in its folder's SOURCES or TESTS"
+done
 
 if [ "$failed" -ne 0 ]; then
   echo "check-conventions: failed (docs/CONTRIBUTING.md)" >&2
@@ -164,5 +190,5 @@ fi
 
 # --- 5. warnings as errors ----------------------------------------------------------------
 if [ "$build" -eq 1 ]; then
-  tools/build.sh -DVELLICOR_WERROR=ON "$@"
+  tools/build.sh --preset werror "$@"
 fi

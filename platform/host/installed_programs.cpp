@@ -7,8 +7,10 @@
 namespace platform {
 namespace {
 
-constexpr const char* kSuite[] = {"vq910", "vq9cl",  "vq9kb",    "vq9fm",   "vq9av",
-                                  "vq9rc", "peruso", "srcprint", "filefind"};
+// The suite's programs, from programs.txt.
+constexpr const char* kSuite[] = {
+#include "suite_program_names.inc"
+};
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
