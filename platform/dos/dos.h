@@ -130,11 +130,18 @@ class Dos {
 
   // --- file handles (5 upwards; 0-4 are the standard devices) ---
   DosResult<int> open(const std::string& dosPath, OpenMode mode);
-  DosResult<int> create(const std::string& dosPath);  // truncates an existing file
+  // Creates a regular file or truncates an existing one. Anything else that the name finds
+  // on the host (a folder, a device, a FIFO, a socket) is refused (AccessDenied) and never
+  // truncated; the check is made on what was opened, so nothing swapped in between is used.
+  DosResult<int> create(const std::string& dosPath);
   DosResult<std::size_t> read(int handle, void* buffer, std::size_t count);
   DosResult<std::size_t> write(int handle, const void* buffer, std::size_t count);
   DosResult<std::int64_t> seek(int handle, std::int64_t offset, SeekOrigin origin);
   DosError close(int handle);
+  // The host descriptor behind a handle of a host file (a regular file, open), for a child
+  // process to write to: the interpreter's redirection hands it on. -1 for an image file
+  // or a handle that is not open.
+  int hostDescriptor(int handle) const;
   // How many handles may be open at once, as a FILES= line would have set it.
   static constexpr int kMaxOpenFiles = 15;
 

@@ -49,6 +49,11 @@ DosResult<std::int64_t> Dos::seek(int handle, std::int64_t offset, SeekOrigin or
   return it->second->seek(offset, origin);
 }
 
+int Dos::hostDescriptor(int handle) const {
+  const auto it = files_.find(handle);
+  return it == files_.end() ? -1 : it->second->hostDescriptor();
+}
+
 DosError Dos::close(int handle) {
   return files_.erase(handle) ? DosError::None : DosError::InvalidHandle;
 }

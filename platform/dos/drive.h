@@ -26,6 +26,9 @@ class DriveFile {
   virtual DosResult<std::size_t> write(const void* buffer, std::size_t count) = 0;
   // As the host's lseek: past the end is allowed, before the start is InvalidFunction.
   virtual DosResult<std::int64_t> seek(std::int64_t offset, SeekOrigin origin) = 0;
+  // The host descriptor of a file on the host (a regular file, open while this is), for a
+  // child process to write to; -1 for a file that has none (in an image).
+  virtual int hostDescriptor() const { return -1; }
 };
 
 // A search of one folder in progress.

@@ -6,8 +6,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// More than any drive letter needs: a longer first line is cut here rather than read whole.
-constexpr std::size_t kLongestLine = 4096;
+constexpr std::size_t kLongestLine = kSuiteConfigLineLimit;
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "platform/host/settings.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -39,12 +41,68 @@ bool isImagePath(const std::string& path) {
   return imageName && !exists && isDirectory(slash == 0 ? "/" : path.substr(0, slash));
 }
 
-std::string defaultHome(const Environment& env) {
+// Without HOME, the home folder of the user's password entry: never a shared folder such
+// as /tmp, where another user could make the folder first.
+std::optional<std::string> defaultHome(const Environment& env) {
   if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && (*xdg)[0] == '/') {
     return *xdg + "/vellicor";
   }
   if (auto home = env("HOME"); home && !home->empty()) return *home + "/.local/share/vellicor";
-  return "/tmp/vellicor";
+  const passwd* entry = getpwuid(getuid());
+  if (entry && entry->pw_dir && entry->pw_dir[0] == '/')
+    return std::string(entry->pw_dir) + "/.local/share/vellicor";
+  return std::nullopt;
+}
+
+// Where drive C: must be a folder of the user's own: one that no other user owns or can
+// write, so that nobody else can put a program into vqhome or a line into vq9.cfg. Root
+// owns the system's folders and may own these too. A folder above drive C: (the home) may
+// be writable by others when it is sticky, as /tmp is: nobody else can then rename or
+// remove what is ours in it. "" when the folder is safe or does not exist (yet).
+std::string unsafeFolder(const std::string& path, bool stickyWillDo) {
+  struct stat link;
+  if (lstat(path.c_str(), &link) != 0) return "";
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return "";
+  auto ownedByAnother = [](const struct stat& entry) {
+    return entry.st_uid != geteuid() && entry.st_uid != 0;
+  };
+  const char* problem = nullptr;
+  if (ownedByAnother(link) || ownedByAnother(info)) {
+    problem = "is owned by another user";
+  } else if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(stickyWillDo && (info.st_mode & S_ISVTX))) {
+    problem = (info.st_mode & S_IWOTH) ? "can be written by other users"
+                                       : "can be written by the members of its group";
+  }
+  if (!problem) return "";
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  return "refusing drive C: the folder " + path + " " + problem + " (owner uid " +
+         std::to_string(info.st_uid) + ", mode " + mode +
+         "); drive C: must be in folders of your own (set VELLICOR_HOME to one)";
+}
+
+// The folders drive C: is trusted through: its home (when drive C: is the home's drive_c),
+// drive C: itself and its vqhome.
+std::string unsafeDriveCFolder(const Settings& settings) {
+  const std::string driveC = settings.drives.root(kDriveC);
+  if (driveC == settings.home + "/drive_c") {
+    if (std::string error = unsafeFolder(settings.home, true); !error.empty()) return error;
+  }
+  if (std::string error = unsafeFolder(driveC, false); !error.empty()) return error;
+  return unsafeFolder(driveC + "/vqhome", false);
+}
+
+// Why a path is neither a folder nor a disk image, for the message that refuses it.
+std::string whatItIs(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return "does not exist";
+  const char* kind = S_ISCHR(info.st_mode)    ? "a character device"
+                     : S_ISBLK(info.st_mode)  ? "a block device"
+                     : S_ISFIFO(info.st_mode) ? "a FIFO"
+                     : S_ISSOCK(info.st_mode) ? "a socket"
+                                              : "no regular file";
+  return std::string("is ") + kind + ", not a folder or a disk image file";
 }
 
 // "A=/path;D=/other;B=/disks/b.img": letters with absolute host folders that exist, or
@@ -65,8 +123,8 @@ std::string readDrives(const std::string& text, DriveMap& drives) {
     }
     const bool image = !isDirectory(folder) && isImagePath(folder);
     if (!isDirectory(folder) && !image) {
-      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder +
-             "\" does not exist";
+      return "VELLICOR_DRIVES: the folder of drive " + item.substr(0, 1) + ": \"" + folder + "\" " +
+             whatItIs(folder);
     }
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
     if (seen.find(letter) != std::string::npos) {
@@ -131,6 +189,30 @@ std::optional<Micros> parseClock(const std::string& text) {
   return daysFromCivil({y, mo, d}) * kMicrosPerDay + ((h * 60LL + mi) * 60 + s) * 1'000'000;
 }
 
+// Makes the parents, then drive C: itself with its configuration and program folder; an
+// existing drive C: is left exactly as it is.
+std::string makeDriveC(const std::string& driveC) {
+  if (isDirectory(driveC)) return "";
+  std::string path;
+  for (std::size_t at = 1; at <= driveC.size(); ++at) {
+    if (at == driveC.size() || driveC[at] == '/') {
+      path = driveC.substr(0, at);
+      if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+        return "cannot create the folder of drive C: " + driveC + " (" + path + ": " +
+               std::strerror(errno) + "); set VELLICOR_HOME to a folder you can write";
+      }
+    }
+  }
+  if (mkdir((driveC + "/vqhome").c_str(), 0755) != 0 && errno != EEXIST) {
+    return "cannot create " + driveC + "/vqhome: " + std::strerror(errno);
+  }
+  std::ofstream config(driveC + "/vq9.cfg", std::ios::binary);
+  config << "C\r\n";
+  if (!config) return "cannot write " + driveC + "/vq9.cfg";
+  linkInstalledPrograms(runningProgramPath(), driveC + "/vqhome");
+  return "";
+}
+
 }  // namespace
 
 Environment processEnvironment() {
@@ -148,8 +230,12 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
     if ((*home)[0] != '/')
       return {std::nullopt, "VELLICOR_HOME: \"" + *home + "\" must be an absolute path"};
     s.home = *home;
+  } else if (auto home = defaultHome(env)) {
+    s.home = *home;
   } else {
-    s.home = defaultHome(env);
+    return {std::nullopt,
+            "HOME is not set and the user's password entry names no home folder; set "
+            "VELLICOR_HOME to a folder of your own for drive C:"};
   }
   while (s.home.size() > 1 && s.home.back() == '/') s.home.pop_back();
   s.drives.map(kDriveC, s.home + "/drive_c");
@@ -228,27 +314,10 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
 }
 
 std::string prepareDriveC(const Settings& settings) {
-  const std::string driveC = settings.drives.root(kDriveC);
-  if (isDirectory(driveC)) return "";
-  // Make the parents, then drive C: itself with its configuration and program folder.
-  std::string path;
-  for (std::size_t at = 1; at <= driveC.size(); ++at) {
-    if (at == driveC.size() || driveC[at] == '/') {
-      path = driveC.substr(0, at);
-      if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-        return "cannot create the folder of drive C: " + driveC + " (" + path + ": " +
-               std::strerror(errno) + "); set VELLICOR_HOME to a folder you can write";
-      }
-    }
-  }
-  if (mkdir((driveC + "/vqhome").c_str(), 0755) != 0 && errno != EEXIST) {
-    return "cannot create " + driveC + "/vqhome: " + std::strerror(errno);
-  }
-  std::ofstream config(driveC + "/vq9.cfg", std::ios::binary);
-  config << "C\r\n";
-  if (!config) return "cannot write " + driveC + "/vq9.cfg";
-  linkInstalledPrograms(runningProgramPath(), driveC + "/vqhome");
-  return "";
+  // Checked before anything is made in them, and again once they are all there.
+  if (std::string error = unsafeDriveCFolder(settings); !error.empty()) return error;
+  if (std::string error = makeDriveC(settings.drives.root(kDriveC)); !error.empty()) return error;
+  return unsafeDriveCFolder(settings);
 }
 
 }  // namespace platform

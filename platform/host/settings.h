@@ -53,7 +53,10 @@ SettingsOrError readSettings(const Environment& environment, const std::string& 
 Environment processEnvironment();
 
 // Makes drive C:'s folder on first run: vq9.cfg holding "C" and an empty vqhome folder.
-// An existing folder is left exactly as it is. Returns "" or an error message.
+// An existing folder is left exactly as it is. Drive C:, its vqhome and the home folder
+// above it must be the user's own (or root's) and writable by nobody else (the home may be
+// sticky, as /tmp is); otherwise nothing is made and the message names the folder.
+// Returns "" or an error message.
 std::string prepareDriveC(const Settings& settings);
 
 }  // namespace platform

@@ -18,7 +18,9 @@ class Machine;
 struct ChildProgram {
   std::string hostPath;
   std::vector<std::string> arguments;  // after the name, one word each, no shell between
-  std::string outputHostPath;          // "" = the terminal; else appended to this host file
+  // -1 = the terminal; else the child's standard output, a descriptor the command
+  // interpreter opened for its redirection (still its own: the front-end only passes it on).
+  int outputFd = -1;
 };
 
 enum class WaitKind {
@@ -63,6 +65,9 @@ class FrontEnd {
   }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
+  // After programEnded: the exit code of a failure of the front-end's own (a transcript
+  // that could not be written), which the process ends with instead of the program's.
+  virtual std::optional<int> failedExitCode() const { return std::nullopt; }
 };
 
 }  // namespace platform

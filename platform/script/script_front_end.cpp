@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/host/host_time.h"
@@ -68,12 +70,22 @@ class ScriptFrontEnd : public FrontEnd, public MachineObserver {
   void programEnded(int code, const std::string& reason) override {
     if (!error_.empty()) write(error_ + "\n");
     write("exit " + (reason.empty() ? std::to_string(code) : reason) + "\n");
+    if (!writeError_.empty())
+      std::cerr << program_invocation_short_name
+                << ": VELLICOR_SCRIPT_OUT: cannot write the transcript: " << writeError_ << "\n";
+  }
+  std::optional<int> failedExitCode() const override {
+    return writeError_.empty() ? std::nullopt : std::optional<int>(kTranscriptFailed);
   }
 
  private:
+  // A transcript that cannot be written (a full disk) ends the run as a failure once the
+  // program has ended: nothing more is written to it.
   void write(const std::string& text) {
+    if (!writeError_.empty()) return;
     out_ << text;
     out_.flush();
+    if (!out_) writeError_ = std::strerror(errno);
   }
   void stopOnScriptError() {
     if (error_.empty()) return;
@@ -85,7 +97,10 @@ class ScriptFrontEnd : public FrontEnd, public MachineObserver {
   bool execute(Machine& machine, const Command& command);
 
   std::deque<Command> commands_;
+  static constexpr int kTranscriptFailed = 2;  // as for a malformed setting
+
   std::string error_;
+  std::string writeError_;           // why the transcript could not be written; "" while it can
   std::deque<ScriptKey> typing_;     // keys of the current key/type command not yet given
   std::optional<Micros> waitUntil_;  // the end of the current `wait` command
   std::unique_ptr<std::ostream> ownedOut_;
@@ -163,6 +178,11 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
   if (path == "-") {
     text << std::cin.rdbuf();
     return text.str();
+  }
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  if (std::error_code ignored; std::filesystem::is_directory(path, ignored)) {
+    error = "VELLICOR_SCRIPT: \"" + path + "\" is a folder, not a script";
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {

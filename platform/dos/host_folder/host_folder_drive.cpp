@@ -120,9 +120,18 @@ class HostFile : public DriveFile {
     return static_cast<std::int64_t>(at);
   }
 
+  int hostDescriptor() const override { return fd_; }
+
  private:
   int fd_;
 };
+
+// A device or a FIFO that a name finds is not even opened (opening some does something);
+// what is opened is checked again on its descriptor.
+bool isThereAndNoRegularFile(const std::string& hostPath) {
+  struct stat info;
+  return stat(hostPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 }  // namespace
 
@@ -248,7 +257,8 @@ DosResult<std::unique_ptr<DriveFile>> HostFolderDrive::open(const DriveParts& pa
   auto host = hostPath(path, true);
   if (!host) return host.error();
   const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
-  const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (isThereAndNoRegularFile(*host)) return DosError::AccessDenied;
+  const int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return dosErrorOfErrno(errno);
   auto file = std::make_unique<HostFile>(fd);
   struct stat info;
@@ -262,9 +272,17 @@ DosResult<std::unique_ptr<DriveFile>> HostFolderDrive::open(const DriveParts& pa
 DosResult<std::unique_ptr<DriveFile>> HostFolderDrive::create(const DriveParts& path) {
   auto host = hostPath(path, false);
   if (!host) return host.error();
-  const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Only a regular file is made or emptied: whatever the name finds by the time it is
+  // opened is checked on the descriptor, never blocking, before it is truncated.
+  if (isThereAndNoRegularFile(*host)) return DosError::AccessDenied;
+  const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return dosErrorOfErrno(errno);
-  return std::unique_ptr<DriveFile>(std::make_unique<HostFile>(fd));
+  auto file = std::make_unique<HostFile>(fd);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return DosError::AccessDenied;
+  if (ftruncate(fd, 0) != 0) return dosErrorOfErrno(errno);
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::unique_ptr<DriveFile>(std::move(file));
 }
 
 // DOS's 16-bit fields could tell at most 65535 clusters of 64 sectors of 512 bytes (2 GB);

@@ -42,4 +42,17 @@ TEST(SuiteConfig, TheFirstLineWholeOrWhyThereIsNone) {
   }
 }
 
+// A huge first line (a file of one line of 100,000 bytes) is cut at the bound.
+TEST(SuiteConfig, AHugeFirstLineIsReadOnlyUpToTheBound) {
+  vellicor_testing::TempFolder home("vellicor-config");
+  const std::string longLine(100'000, 'D');
+  std::ofstream(home.path() / "VQ9.CFG", std::ios::binary) << longLine << "\r\nC\r\n";
+  platform::DriveMap drives;
+  drives.map(platform::kDriveC, home.string());
+  platform::Dos dos(drives);
+  const auto read = platform::readSuiteConfigLine(dos);
+  ASSERT_TRUE(read && *read);
+  EXPECT_EQ(**read, longLine.substr(0, platform::kSuiteConfigLineLimit));
+}
+
 }  // namespace

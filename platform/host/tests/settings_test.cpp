@@ -1,6 +1,7 @@
 #include "platform/host/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -116,6 +117,24 @@ TEST(Settings, ImageDrivesAreFilesOrImageNamesInAFolderThatExists) {
   EXPECT_FALSE(drives.isImage(3));
   // An image holds no host paths: a path beside the image belongs to its own drive.
   EXPECT_NE(drives.driveOfHostPath(existing, nullptr), std::optional<int>(0));
+}
+
+// A drive that is neither a folder nor a disk image is refused saying what it is.
+TEST(Settings, ADriveThatIsNoFolderOrImageSaysWhatItIs) {
+  vellicor_testing::TempFolder folder{"vellicor-drive-kinds"};
+  const std::string fifo = (folder.path() / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/null", "\"/dev/null\" is a character device, not a folder or a disk image file"},
+      {"/dev/zero", "\"/dev/zero\" is a character device, not a folder or a disk image file"},
+      {fifo, "\"" + fifo + "\" is a FIFO, not a folder or a disk image file"},
+      {"/no/such/folder", "\"/no/such/folder\" does not exist"},
+  };
+  for (const auto& [path, said] : cases) {
+    const auto read = readSettings(environmentOf({{"VELLICOR_DRIVES", "A=" + path}}), "/");
+    EXPECT_FALSE(read.settings) << path;
+    EXPECT_EQ(read.error, "VELLICOR_DRIVES: the folder of drive A: " + said);
+  }
 }
 
 TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {

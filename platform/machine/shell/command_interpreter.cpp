@@ -1,5 +1,9 @@
 #include "platform/machine/shell/command_interpreter.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "platform/dos/command_tail.h"
@@ -29,10 +33,21 @@ class ScreenOutput : public CommandOutput {
   Machine& machine_;
 };
 
+// Nothing: a child writes to the host's null device.
 class NulOutput : public CommandOutput {
  public:
+  NulOutput() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
+  ~NulOutput() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  NulOutput(const NulOutput&) = delete;
+  NulOutput& operator=(const NulOutput&) = delete;
   void write(std::string_view) override {}
   bool isScreen() const override { return false; }
+  int childDescriptor() const override { return fd_; }
+
+ private:
+  int fd_;
 };
 
 // A DOS file opened by the redirection; closed when the command is done.
@@ -44,23 +59,79 @@ class FileOutput : public CommandOutput {
   FileOutput& operator=(const FileOutput&) = delete;
   void write(std::string_view text) override { dos_.write(handle_, text.data(), text.size()); }
   bool isScreen() const override { return false; }
+  int childDescriptor() const override { return dos_.hostDescriptor(handle_); }
 
  private:
   Dos& dos_;
   int handle_;
 };
 
-bool isNulDevice(const std::string& path) {
-  std::string name = lowerCase(path);
-  if (name.size() >= 2 && name[1] == ':') name.erase(0, 2);
-  if (name.ends_with(':')) name.pop_back();
-  return name == "nul" || name == "\\dev\\nul";
+// LPT1: what a command writes goes to the printer; a child writes into a memory file that
+// is printed when it has ended (the interpreter waits on the child, not on the printer).
+class PrinterOutput : public CommandOutput {
+ public:
+  explicit PrinterOutput(Machine& machine)
+      : machine_(machine), spool_(memfd_create("vellicor-prn", MFD_CLOEXEC)) {}
+  ~PrinterOutput() override {
+    if (spool_ >= 0) ::close(spool_);
+  }
+  PrinterOutput(const PrinterOutput&) = delete;
+  PrinterOutput& operator=(const PrinterOutput&) = delete;
+  void write(std::string_view text) override { note(machine_.printer().write(text)); }
+  bool isScreen() const override { return false; }
+  int childDescriptor() const override { return spool_; }
+  void finish() override {
+    if (spool_ >= 0 && lseek(spool_, 0, SEEK_SET) == 0) {
+      char buffer[4096];
+      for (ssize_t got; (got = ::read(spool_, buffer, sizeof buffer)) > 0;)
+        note(machine_.printer().write(std::string_view(buffer, static_cast<std::size_t>(got))));
+    }
+    note(machine_.printer().finish());
+    if (failed_) ScreenOutput(machine_).write("Write fault error writing device PRN\r\n");
+  }
+
+ private:
+  void note(DosError error) { failed_ = failed_ || error != DosError::None; }
+
+  Machine& machine_;
+  int spool_;
+  bool failed_ = false;
+};
+
+// DOS's character devices, found by name in any folder and with any extension ("NUL",
+// "C:\TMP\NUL.TXT", "con:"), as DOS finds them.
+enum class DeviceName { None, Con, Nul, Printer, Unavailable };
+
+DeviceName deviceNamed(std::string_view path) {
+  if (path.ends_with(':')) path.remove_suffix(1);
+  if (const auto slash = path.find_last_of("\\/:"); slash != std::string_view::npos)
+    path.remove_prefix(slash + 1);
+  const std::string name = upperCase(path.substr(0, path.find('.')));
+  if (name == "CON") return DeviceName::Con;
+  if (name == "NUL") return DeviceName::Nul;
+  if (name == "PRN" || name == "LPT1") return DeviceName::Printer;
+  // Serial ports and printers the stand-in PC does not have, and the clock device.
+  for (const char* missing : {"AUX", "COM1", "COM2", "COM3", "COM4", "LPT2", "LPT3", "CLOCK$"})
+    if (name == missing) return DeviceName::Unavailable;
+  return DeviceName::None;
 }
 
 DosResult<std::unique_ptr<CommandOutput>> openOutput(Machine& machine,
                                                      const ParsedCommandLine& parsed) {
-  if (parsed.redirectPath.empty()) return std::unique_ptr<CommandOutput>(new ScreenOutput(machine));
-  if (isNulDevice(parsed.redirectPath)) return std::unique_ptr<CommandOutput>(new NulOutput);
+  using Output = std::unique_ptr<CommandOutput>;
+  if (parsed.redirectPath.empty()) return Output(new ScreenOutput(machine));
+  switch (deviceNamed(parsed.redirectPath)) {
+    case DeviceName::Con:
+      return Output(new ScreenOutput(machine));
+    case DeviceName::Nul:
+      return Output(new NulOutput);
+    case DeviceName::Printer:
+      return Output(new PrinterOutput(machine));
+    case DeviceName::Unavailable:
+      return DosError::AccessDenied;
+    case DeviceName::None:
+      break;
+  }
   Dos& dos = machine.dos();
   DosResult<int> handle = DosError::FileNotFound;
   if (parsed.append) {
@@ -69,45 +140,57 @@ DosResult<std::unique_ptr<CommandOutput>> openOutput(Machine& machine,
   }
   if (!handle) handle = dos.create(parsed.redirectPath);
   if (!handle) return handle.error();
-  return std::unique_ptr<CommandOutput>(new FileOutput(dos, handle.value()));
+  return Output(new FileOutput(dos, handle.value()));
 }
 
-}  // namespace
+bool isBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
 
-namespace {
-
-// The first ">" outside double quotes: a quoted word (a file name with blanks) is taken
-// whole, so a ">" inside it redirects nothing.
-std::size_t redirectionAt(const std::string& command) {
+// The name after ">" from line[at] on: blanks before it skipped, double quotes grouping
+// (and not part of it); it ends at an unquoted blank or redirection character.
+std::string redirectionName(std::string_view line, std::size_t& at) {
+  while (at < line.size() && isBlank(line[at])) ++at;
+  std::string name;
   bool quoted = false;
-  for (std::size_t i = 0; i < command.size(); ++i) {
-    if (command[i] == '"') quoted = !quoted;
-    if (command[i] == '>' && !quoted) return i;
+  for (; at < line.size(); ++at) {
+    const char ch = line[at];
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (isBlank(ch) || ch == '>' || ch == '<' || ch == '|')) {
+      break;
+    } else {
+      name += ch;
+    }
   }
-  return std::string::npos;
+  return name;
 }
 
 }  // namespace
 
 ParsedCommandLine parseCommandLine(std::string_view line) {
   ParsedCommandLine parsed;
-  std::string command(line);
-  // The redirection: the first ">" (or ">>") and the word after it.
-  if (const auto at = redirectionAt(command); at != std::string::npos) {
-    std::size_t pos = at + 1;
-    if (pos < command.size() && command[pos] == '>') {
-      parsed.append = true;
-      ++pos;
+  // As DOS's interpreter: every ">" or ">>" outside double quotes takes the name after it
+  // out of the line (no blank is needed on either side); the last one wins, and one
+  // without a name is a syntax error.
+  std::string command;
+  bool quoted = false;
+  for (std::size_t at = 0; at < line.size();) {
+    if (line[at] == '"') quoted = !quoted;
+    if (line[at] != '>' || quoted) {
+      command += line[at++];
+      continue;
     }
-    while (pos < command.size() && (command[pos] == ' ' || command[pos] == '\t')) ++pos;
-    std::size_t end = pos;
-    while (end < command.size() && command[end] != ' ' && command[end] != '\t' &&
-           command[end] != '>')
-      ++end;
-    parsed.redirectPath = command.substr(pos, end - pos);
-    parsed.ok = !parsed.redirectPath.empty();
-    command = command.substr(0, at) + command.substr(end);
+    parsed.append = at + 1 < line.size() && line[at + 1] == '>';
+    at += parsed.append ? 2 : 1;
+    parsed.redirectPath = redirectionName(line, at);
+    parsed.ok = parsed.ok && !parsed.redirectPath.empty();
+    // The redirection separates what was on either side of it, as one blank.
+    if (!command.empty() && !isBlank(command.back())) command += ' ';
+    while (at < line.size() && isBlank(line[at]) && (command.empty() || isBlank(command.back())))
+      ++at;
   }
+  if (!parsed.ok) parsed.redirectPath.clear();
   const std::string rest = trimmed(command);
   // The command's name ends at a blank or at a switch or drive-letter separator, as in DOS
   // ("format/q" is format with "/q").
@@ -154,20 +237,14 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
   const auto found = commands_.find(lowerCase(parsed.name));
   if (found != commands_.end()) {
     lastExitCode_ = found->second(machine, CommandCall{parsed.name, parsed.arguments, out});
+    out.finish();
     return DosError::None;
   }
   if (const auto program = findSuiteProgram(machine.dos(), parsed.name)) {
-    ChildProgram child{*program, splitArguments(parsed.arguments), ""};
-    if (!parsed.redirectPath.empty()) {
-      // The redirection has made (or emptied) the file; the child appends to it on the host.
-      const auto host = isNulDevice(parsed.redirectPath)
-                            ? DosResult<std::string>(std::string("/dev/null"))
-                            : machine.dos().existingHostPath(parsed.redirectPath);
-      if (!host) return host.error();
-      child.outputHostPath = host.value();
-    }
-    output.value().reset();  // the DOS handle closed before the child writes
+    // The child writes to the file the redirection opened, through the same descriptor.
+    ChildProgram child{*program, splitArguments(parsed.arguments), out.childDescriptor()};
     const int code = machine.frontEnd().runChild(machine, child);
+    out.finish();
     if (code >= 0) {
       lastExitCode_ = code;
       lastRanChild_ = true;
@@ -178,6 +255,7 @@ DosError CommandInterpreter::run(Machine& machine, const std::string& line) {
     return DosError::None;
   }
   out.write("Bad command or file name\r\n");
+  out.finish();
   lastExitCode_ = 1;
   return DosError::None;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in PC's command interpreter: what COMSPEC names runs "/C line" through this. It
-// is our own small interpreter, never a host shell: it understands "> FILE", ">> FILE" and
-// "> NUL" (DOS paths), a table of internal commands (keyb, format, ...), and prints a line
-// of its own for anything else.
+// is our own small interpreter, never a host shell: it understands "> FILE" and ">> FILE"
+// (DOS paths, or DOS's devices CON, NUL, PRN and LPT1), a table of internal commands (keyb,
+// format, ...), and prints a line of its own for anything else.
 
 #include <functional>
 #include <map>
@@ -23,6 +23,10 @@ class CommandOutput {
   virtual void write(std::string_view text) = 0;
   // True when the output is the screen (a command may then ask questions and wait for keys).
   virtual bool isScreen() const = 0;
+  // The host descriptor a child program writes this output to; -1 for the terminal.
+  virtual int childDescriptor() const { return -1; }
+  // The command (or child) is done: a printer's job is sent and ended.
+  virtual void finish() {}
 };
 
 // One call of an internal command.
@@ -39,7 +43,7 @@ using InternalCommand = std::function<int(Machine& machine, const CommandCall& c
 struct ParsedCommandLine {
   std::string name;
   std::string arguments;
-  std::string redirectPath;  // "" = the screen
+  std::string redirectPath;  // "" = the screen; the last redirection's name, quotes gone
   bool append = false;       // ">>" rather than ">"
   bool ok = true;            // false: a ">" without a file name
 };

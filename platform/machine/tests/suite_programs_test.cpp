@@ -5,9 +5,12 @@
 #include "platform/machine/shell/suite_programs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/dos/command_tail.h"
 #include "platform/machine/machine.h"
@@ -18,14 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Notes each child instead of starting it; answers with its exit code.
+// Notes each child instead of starting it; answers with its exit code. A child with a
+// redirected output writes a line to the descriptor it was handed, as a program would.
 class ChildNotingFrontEnd : public vellicor_testing::FakeFrontEnd {
  public:
   int runChild(platform::Machine&, const platform::ChildProgram& child) override {
     children.push_back(child);
+    struct stat info {};
+    outputs.push_back(child.outputFd >= 0 && fstat(child.outputFd, &info) == 0
+                          ? std::optional<struct stat>(info)
+                          : std::nullopt);
+    if (child.outputFd >= 0) {
+      const std::string line = "from the child\n";
+      EXPECT_EQ(write(child.outputFd, line.data(), line.size()), ssize_t(line.size()));
+    }
     return exitCode;
   }
   std::vector<platform::ChildProgram> children;
+  std::vector<std::optional<struct stat>> outputs;  // what each child's output was
   int exitCode = 5;
 };
 
@@ -38,6 +51,7 @@ class SuitePrograms : public ::testing::Test {
     platform::Settings settings;
     settings.drives.map(2, folder_.string());
     settings.drives.map(3, (folder_.path() / "d").string());
+    settings.lpt1.path = (folder_.path() / "HOST-LPT1.OUT").string();
     machine_ = std::make_unique<platform::Machine>(frontEnd_, streams_, settings);
     machine_->dos().setCurrentDrive(2);
   }
@@ -133,21 +147,63 @@ TEST_F(SuitePrograms, TheInterpreterRunsOneAsAChildWithItsWordsAndExitCode) {
   ASSERT_EQ(frontEnd_.children.size(), 1u);
   EXPECT_TRUE(fs::equivalent(frontEnd_.children[0].hostPath, peruso));
   EXPECT_EQ(frontEnd_.children[0].arguments, std::vector<std::string>{"MY NOTES.TXT"});
-  EXPECT_EQ(frontEnd_.children[0].outputHostPath, "");
+  EXPECT_EQ(frontEnd_.children[0].outputFd, -1);
   EXPECT_EQ(machine_->commands().lastExitCode(), 5);
   EXPECT_TRUE(machine_->commands().lastRanChild());
 }
 
-TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileOnTheHost) {
+// The child is handed the file the interpreter opened (never a name to open again).
+TEST_F(SuitePrograms, ARedirectedChildWritesToTheFileTheInterpreterOpened) {
   program("vqhome/filefind");
-  std::ofstream(folder_.path() / "LIST.TXT") << "old";
+  const fs::path list = folder_.path() / "LIST.TXT";
+  std::ofstream(list) << "old";
   machine_->runCommand("filefind *.PAS > list.txt");
   ASSERT_EQ(frontEnd_.children.size(), 1u);
-  EXPECT_TRUE(fs::equivalent(frontEnd_.children[0].outputHostPath, folder_.path() / "LIST.TXT"));
-  EXPECT_EQ(fs::file_size(folder_.path() / "LIST.TXT"), 0u);  // ">" empties it first
   EXPECT_EQ(frontEnd_.children[0].arguments, std::vector<std::string>{"*.PAS"});
+  ASSERT_TRUE(frontEnd_.outputs[0]);
+  struct stat file {};
+  ASSERT_EQ(stat(list.c_str(), &file), 0);
+  EXPECT_EQ(frontEnd_.outputs[0]->st_ino, file.st_ino);
+  machine_->runCommand("filefind *.BAK >> LIST.TXT");
+  std::ifstream in(list);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "from the child\nfrom the child\n");  // ">" emptied it first
   machine_->runCommand("filefind *.PAS > NUL");
-  EXPECT_EQ(frontEnd_.children.at(1).outputHostPath, "/dev/null");
+  ASSERT_TRUE(frontEnd_.outputs.at(2));
+  EXPECT_TRUE(S_ISCHR(frontEnd_.outputs[2]->st_mode));
+  struct stat null {};
+  ASSERT_EQ(stat("/dev/null", &null), 0);
+  EXPECT_EQ(frontEnd_.outputs[2]->st_rdev, null.st_rdev);
+}
+
+// CON is the terminal the child runs on; PRN is printed once the child has ended.
+TEST_F(SuitePrograms, AChildsOutputToTheScreenOrThePrinter) {
+  program("vqhome/filefind");
+  machine_->runCommand("filefind *.PAS > CON");
+  ASSERT_EQ(frontEnd_.children.size(), 1u);
+  EXPECT_EQ(frontEnd_.children[0].outputFd, -1);
+  machine_->runCommand("filefind *.PAS>prn");
+  ASSERT_EQ(frontEnd_.children.size(), 2u);
+  EXPECT_EQ(frontEnd_.children[1].arguments, std::vector<std::string>{"*.PAS"});
+  std::ifstream in(folder_.path() / "HOST-LPT1.OUT");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "from the child\n");
+  EXPECT_FALSE(fs::exists(folder_.path() / "CON"));
+  EXPECT_FALSE(fs::exists(folder_.path() / "prn"));
+}
+
+TEST_F(SuitePrograms, NoChildRunsWhenItsRedirectionIsRefused) {
+  program("vqhome/filefind");
+  ASSERT_EQ(mkfifo((folder_.path() / "FIFO").c_str(), 0600), 0);
+  for (const char* line : {"filefind *.PAS > FIFO", "filefind *.PAS > AUX"}) {
+    machine_->video().setCursor(0, 0);
+    machine_->runCommand(line);
+    EXPECT_TRUE(frontEnd_.children.empty()) << line;
+    EXPECT_EQ(row(0), "File creation error") << line;
+    EXPECT_EQ(machine_->commands().lastExitCode(), 1) << line;
+  }
 }
 
 TEST_F(SuitePrograms, WhatIsNoSuiteProgramOrCannotStartIsABadCommand) {
