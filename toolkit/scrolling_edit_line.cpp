@@ -164,6 +164,9 @@ bool editScrollingLineOrEscape(console::Console& con, const ScrollingField& fiel
                                std::string& text) {
   ScrollingEditor editor(con, field);
   editor.drawField();
+  // A run of refused keys beeps once, as in the line editor: a paste that overflows the
+  // room would otherwise beep for every character of it.
+  bool lastRefused = false;
   for (;;) {
     const std::string key = editor.nextKey();
     if (keys::plain(key) == keys::kEnter) break;
@@ -171,7 +174,9 @@ bool editScrollingLineOrEscape(console::Console& con, const ScrollingField& fiel
       text.clear();
       return false;
     }
-    if (!editor.act(key)) ERRBEEP(con.machine());
+    const bool refused = !editor.act(key);
+    if (refused && !lastRefused) ERRBEEP(con.machine());
+    lastRefused = refused;
   }
   text = editor.text();
   return true;

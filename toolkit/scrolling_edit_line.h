@@ -4,7 +4,8 @@
 // moves. The keys are the line editor's (edit_line.h): insert and overwrite (Ins), Left,
 // Right, Home, End, Backspace, Del, Ctrl+Left and Ctrl+Right by words, Ctrl+T deletes a
 // word, Ctrl+D the rest of the line; Enter ends, Esc gives up. A key that cannot act (a
-// character past the room, a move past an end) sounds the error tone.
+// character past the room, a move past an end) sounds the error tone, once for a run of
+// them.
 
 #include <string>
 
