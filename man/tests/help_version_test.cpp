@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +60,9 @@ TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
   EXPECT_THAT(answer.out, HasSubstr("Exit status:"));
   EXPECT_THAT(answer.out, HasSubstr("VELLICOR_"));
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
+  // Short enough for an 80-column terminal without a wrap.
+  std::istringstream lines(answer.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 // The first usage line is the first form of the manual page's SYNOPSIS (as man shows it;
@@ -81,22 +83,6 @@ TEST_P(EveryProgram, HelpsUsageLineIsTheManualPagesSynopsis) {
     return text;
   };
   EXPECT_EQ(upper(usage.substr(7)), upper(synopsis)) << page;
-}
-
-// An 80-column terminal shows every line of it whole (a line of 80 would wrap on some).
-TEST_P(EveryProgram, HelpLinesFitIn79Columns) {
-  const Answer answer = run(GetParam(), "--help", home());
-  std::size_t start = 0, lineNumber = 1;
-  while (start < answer.out.size()) {
-    const std::size_t end = std::min(answer.out.find('\n', start), answer.out.size());
-    const std::string line = answer.out.substr(start, end - start);
-    std::size_t columns = 0;
-    for (const unsigned char ch : line) columns += (ch & 0xC0) != 0x80;  // UTF-8 characters
-    EXPECT_LE(columns, 79u) << "line " << lineNumber << ": " << line;
-    start = end + 1;
-    ++lineNumber;
-  }
-  EXPECT_GT(lineNumber, 3u);
 }
 
 TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
