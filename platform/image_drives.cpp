@@ -2,10 +2,10 @@
 #include "platform/image_drives.h"
 
 #include <sys/stat.h>
-#include <time.h>
 
 #include <algorithm>
 
+#include "platform/fat_stamp_time.h"
 #include "platform/name_characters.h"
 
 namespace platform {
@@ -14,19 +14,6 @@ namespace {
 // Folder identities of image drives, apart from every host device: a tree walk that meets a
 // folder of its own path again stops there.
 constexpr std::uint64_t kImageDevice = ~std::uint64_t{0} - 26;
-
-std::int64_t unixTimeOf(std::uint16_t dosDate, std::uint16_t dosTime) {
-  tm local{};
-  local.tm_year = 80 + (dosDate >> 9);
-  local.tm_mon = ((dosDate >> 5) & 0x0F) - 1;
-  local.tm_mday = dosDate & 0x1F;
-  local.tm_hour = dosTime >> 11;
-  local.tm_min = (dosTime >> 5) & 0x3F;
-  local.tm_sec = (dosTime & 0x1F) * 2;
-  local.tm_isdst = -1;
-  const time_t at = mktime(&local);
-  return at == static_cast<time_t>(-1) ? 0 : static_cast<std::int64_t>(at);
-}
 
 // As DOS gives a label in a search: the eleven characters as a name and an extension.
 std::string labelAsName(const std::string& label) {
