@@ -3,8 +3,9 @@
 // Only the first field takes the value: as with a PRINT USING list that runs out of
 // values, the output stops where a second field would begin.
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "console/number_text.h"
 
@@ -43,11 +44,26 @@ Field findField(std::string_view picture, std::size_t from) {
   return field;
 }
 
-// |value| rounded half away from zero to `decimals` places: integer digits and fraction.
+// Every whole value below this is exact as a double and as an unsigned 64-bit integer.
+constexpr double kExactWholes = 9007199254740992.0;  // 2^53
+
+// |value| rounded half away from zero to `decimals` places: integer digits and fraction. A
+// whole value takes integer digits alone; any other is written with 12 places more than
+// asked (exactly, as printf's %f writes it) and rounded from those digits.
 void roundedParts(double magnitude, int decimals, std::string& integer, std::string& fraction) {
-  char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals + 12, magnitude);
-  std::string all = text;
+  if (magnitude < kExactWholes && magnitude == std::floor(magnitude)) {
+    char digits[24];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude));
+    integer.assign(digits, written.ptr);
+    fraction.assign(static_cast<std::size_t>(decimals), '0');
+    return;
+  }
+  // Room for the largest double's 309 integer digits, the point and the places.
+  std::string all(320 + static_cast<std::size_t>(decimals) + 12, '\0');
+  const auto written = std::to_chars(all.data(), all.data() + all.size(), magnitude,
+                                     std::chars_format::fixed, decimals + 12);
+  all.resize(static_cast<std::size_t>(written.ptr - all.data()));
   const std::size_t point = all.find('.');
   std::string digits = all.substr(0, point) + all.substr(point + 1);
   const std::size_t keep = point + decimals;
