@@ -1,8 +1,32 @@
 #include "platform/terminal/screen_writer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/cp437.h"
 
 namespace platform::terminal {
+namespace {
+
+bool sameRow(const Frame& a, int rowOfA, const Frame& b, int rowOfB) {
+  const Cell* first = &a.cells[static_cast<std::size_t>(rowOfA) * Video::kColumns];
+  const Cell* second = &b.cells[static_cast<std::size_t>(rowOfB) * Video::kColumns];
+  return std::equal(first, first + Video::kColumns, second);
+}
+
+// `lines` times the one-line control, or the counted one where that is shorter.
+std::string repeated(const std::string& once, const std::function<std::string(int)>& counted,
+                     int lines) {
+  std::string out;
+  for (int i = 0; i < lines && !once.empty(); ++i) out += once;
+  if (counted && (once.empty() || lines > 1)) {
+    std::string byCount = counted(lines);
+    if (!byCount.empty() && (out.empty() || byCount.size() < out.size())) out = std::move(byCount);
+  }
+  return out;
+}
+
+}  // namespace
 
 ScreenWriter::ScreenWriter(TerminalControls controls, ColourDepth depth)
     : controls_(std::move(controls)), depth_(depth) {
@@ -65,23 +89,115 @@ void ScreenWriter::writeCursor(std::string& out, const CursorState& cursor) {
   cursorVisible_ = cursor.visible;
 }
 
+// The run of rows that the next frame holds moved by the same number of rows from the shown
+// one and that would spare the most rows from being drawn; nullopt without one (or without
+// the terminal's scrolling).
+std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& next) const {
+  if (!controls_.scrollRegion) return std::nullopt;
+  const bool forward = !controls_.scrollForward.empty() || controls_.scrollForwardBy;
+  const bool reverse = !controls_.scrollReverse.empty() || controls_.scrollReverseBy;
+  const int rows = next.rows;
+  std::optional<RowShift> best;
+  int bestGain = 0;
+  for (int by = 1 - rows; by < rows; ++by) {
+    if (by == 0 || (by > 0 && !forward) || (by < 0 && !reverse)) continue;
+    // Rows r of next against rows r + by of the shown frame.
+    const int first = std::max(0, -by), last = std::min(rows, rows - by) - 1;
+    int runStart = -1, gain = 0;
+    for (int r = first; r <= last + 1; ++r) {
+      if (r <= last && sameRow(next, r, shown_, r + by)) {
+        if (runStart < 0) runStart = r, gain = 0;
+        if (!sameRow(next, r, shown_, r)) ++gain;
+        continue;
+      }
+      if (runStart >= 0 && gain > bestGain) {
+        bestGain = gain;
+        best = by > 0 ? RowShift{runStart, r - 1 + by, by} : RowShift{runStart + by, r - 1, by};
+      }
+      runStart = -1;
+    }
+  }
+  return best;
+}
+
+// The bytes that scroll the rows, and what the terminal shows afterwards: the rows moved,
+// the rows scrolled in unknown.
+std::string ScreenWriter::scrolled(const RowShift& shift, int terminalRows, Frame& shown,
+                                   std::vector<bool>& unknownRows) {
+  std::string out;
+  const bool wholeScreen = shift.top == 0 && shift.bottom == terminalRows - 1;
+  if (!wholeScreen) out += controls_.scrollRegion(shift.top, shift.bottom);
+  row_ = col_ = -1;  // setting the region homes the cursor
+  const int lines = std::abs(shift.by);
+  if (shift.by > 0) {
+    moveTo(out, shift.bottom, 0);
+    out += repeated(controls_.scrollForward, controls_.scrollForwardBy, lines);
+  } else {
+    moveTo(out, shift.top, 0);
+    out += repeated(controls_.scrollReverse, controls_.scrollReverseBy, lines);
+  }
+  if (!wholeScreen) out += controls_.scrollRegion(0, terminalRows - 1);
+  row_ = col_ = -1;
+
+  auto rowOf = [&shown](int row) { return shown.cells.begin() + row * Video::kColumns; };
+  if (shift.by > 0) {
+    std::copy(rowOf(shift.top + lines), rowOf(shift.bottom + 1), rowOf(shift.top));
+  } else {
+    std::copy_backward(rowOf(shift.top), rowOf(shift.bottom + 1 - lines), rowOf(shift.bottom + 1));
+  }
+  // An erased cell takes the background (bce) but not the foreground: drawn whole again,
+  // every cell shows as it would have.
+  const int firstBlank = shift.by > 0 ? shift.bottom + 1 - lines : shift.top;
+  for (int row = firstBlank; row < firstBlank + lines; ++row) unknownRows[row] = true;
+  return out;
+}
+
+// The cells of next that differ from what the terminal shows, and every cell of a row it
+// shows unknown.
+void ScreenWriter::drawCells(std::string& out, const Frame& shown, const Frame& next,
+                             const std::vector<bool>& unknownRows, int terminalRows,
+                             int terminalCols) {
+  for (int row = 0; row < next.rows; ++row) {
+    for (int col = 0; col < Video::kColumns; ++col) {
+      const Cell cell = next.at(row, col);
+      if (!unknownRows[row] && shown.at(row, col) == cell) continue;
+      const bool lastCell = row == terminalRows - 1 && col == terminalCols - 1;
+      if (lastCell && controls_.lastCellScrolls) continue;
+      moveTo(out, row, col);
+      setAttribute(out, cell.attr);
+      appendUtf8(out, cp437Glyph(cell.ch));
+      // Past the right margin the terminal's cursor is not where we could say.
+      col_ = col + 1 < terminalCols ? col + 1 : -1;
+    }
+  }
+}
+
 std::string ScreenWriter::update(const Frame& frame, const CursorState& cursor, int terminalRows,
                                  int terminalCols) {
   std::string out;
-  if (shown_.rows != frame.rows) {
+  const bool fresh = shown_.rows != frame.rows;
+  std::vector<bool> unknownRows(static_cast<std::size_t>(frame.rows), fresh);
+  if (fresh) {
     out += controls_.normal + controls_.clear;  // a fresh start or a mode change
     attr_.reset();
     row_ = col_ = -1;
   }
-  for (const CellPosition& at : changedCells(shown_, frame)) {
-    const bool lastCell = at.row == terminalRows - 1 && at.col == terminalCols - 1;
-    if (lastCell && controls_.lastCellScrolls) continue;
-    const Cell cell = frame.at(at.row, at.col);
-    moveTo(out, at.row, at.col);
-    setAttribute(out, cell.attr);
-    appendUtf8(out, cp437Glyph(cell.ch));
-    // Past the right margin the terminal's cursor is not where we could say.
-    col_ = at.col + 1 < terminalCols ? at.col + 1 : -1;
+  const std::optional<RowShift> shift = fresh ? std::nullopt : bestRowShift(frame);
+  const auto attrBefore = attr_;
+  const int rowBefore = row_, colBefore = col_;
+  drawCells(out, shown_, frame, unknownRows, terminalRows, terminalCols);
+  if (shift) {  // the same frame by scrolling: kept where it is shorter
+    const auto attrDrawn = attr_;
+    const int rowDrawn = row_, colDrawn = col_;
+    attr_ = attrBefore, row_ = rowBefore, col_ = colBefore;
+    Frame moved = shown_;
+    std::string viaScroll = scrolled(*shift, terminalRows, moved, unknownRows);
+    drawCells(viaScroll, moved, frame, unknownRows, terminalRows, terminalCols);
+    if (viaScroll.size() < out.size()) {
+      out = std::move(viaScroll);
+    } else {
+      attr_ = attrDrawn, row_ = rowDrawn, col_ = colDrawn;
+    }
   }
   shown_ = frame;
   writeCursor(out, cursor);
