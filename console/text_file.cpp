@@ -249,10 +249,12 @@ void TextFile::skipByteOrderMark() {
   for (std::size_t i = 0; i < kByteOrderMark.size(); ++i) fill();
 }
 
-// Read as bytes, the rest of the buffered line as it is, up to `kept` bytes of the line.
-void TextFile::takeBytesToLineEnd(std::string& line, std::size_t kept) {
+// Read as bytes, the buffered bytes of the line as they are, up to `kept` bytes of the line;
+// the bytes after those are taken too (and dropped) unless the line stops there.
+void TextFile::takeBytesToLineEnd(std::string& line, std::size_t kept, bool stopAtKept) {
   const char* bytes = buffer_.data() + bufferAt_;
-  const std::size_t available = buffer_.size() - bufferAt_;
+  std::size_t available = buffer_.size() - bufferAt_;
+  if (stopAtKept) available = std::min(available, kept - std::min(kept, line.size()));
   std::size_t length = 0;
   while (length < available) {
     const char c = bytes[length];
@@ -278,7 +280,7 @@ std::optional<std::string> TextFile::readLine(std::size_t maxLength, Cut cut) {
   int next = peek();
   for (; next >= 0 && next != '\n' && next != '\r'; next = peek()) {
     if (!utf8_) {
-      takeBytesToLineEnd(line, kept);
+      takeBytesToLineEnd(line, kept, false);
       continue;
     }
     const int byte = takeCharacter();
@@ -306,7 +308,10 @@ std::optional<std::string> TextFile::readLinePiece(std::size_t maxLength, bool& 
   while (piece.size() < maxLength) {
     const int byte = peek();
     if (byte < 0 || byte == '\n' || byte == '\r') break;
-    piece += static_cast<char>(takeCharacter());
+    if (utf8_)
+      piece += static_cast<char>(takeCharacter());
+    else
+      takeBytesToLineEnd(piece, maxLength, true);
   }
   const int next = peek();
   if (next < 0) {

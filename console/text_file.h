@@ -68,7 +68,7 @@ class TextFile {
   // The next character as its code page 437 byte (the next byte when not read as UTF-8).
   int takeCharacter();
   void skipByteOrderMark();
-  void takeBytesToLineEnd(std::string& line, std::size_t kept);
+  void takeBytesToLineEnd(std::string& line, std::size_t kept, bool stopAtKept);
   // Auto, while undecided (decided_ false): see text_file.cpp.
   void noteChunk();
   void decideFromAsciiEnd();
