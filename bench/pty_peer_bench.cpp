@@ -34,8 +34,9 @@ double nowMicroseconds() {
 }
 
 std::vector<std::string> environment() {
-  return {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "LESSHISTFILE=-", "LESS=", "LESSOPEN=",
-          "VELLICOR_HOME=/tmp/vellicor-pty-peer-bench"};
+  return {"TERM=xterm-256color", "LC_ALL=C.UTF-8",
+          "LESSHISTFILE=-",      "LESS=",
+          "LESSOPEN=",           "VELLICOR_HOME=/tmp/vellicor-pty-peer-bench"};
 }
 
 std::string unescaped(const std::string& text) {

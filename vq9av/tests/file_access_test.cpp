@@ -52,8 +52,8 @@ TEST(FileAccess, ReadsAtAnOffsetAsASeekAndARead) {
   platform::Dos dos(drive.drives());
   FileAccess files(dos), plain(dos);
   int handle = 0, plainHandle = 0, status = 0;
-  files.FOPENREAD("C:\BIG.BIN", handle, status);
-  plain.FOPENREAD("C:\BIG.BIN", plainHandle, status);
+  files.FOPENREAD("C:\\BIG.BIN", handle, status);
+  plain.FOPENREAD("C:\\BIG.BIN", plainHandle, status);
   ASSERT_EQ(status, 0);
   const struct {
     std::int64_t offset;
