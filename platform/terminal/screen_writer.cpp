@@ -92,10 +92,21 @@ void ScreenWriter::writeCursor(std::string& out, const CursorState& cursor) {
 // The run of rows that the next frame holds moved by the same number of rows from the shown
 // one and that would spare the most rows from being drawn; nullopt without one (or without
 // the terminal's scrolling).
+bool ScreenWriter::scrollsByRegion(int by) const {
+  if (!controls_.scrollRegion) return false;
+  return by > 0 ? !controls_.scrollForward.empty() || controls_.scrollForwardBy
+                : !controls_.scrollReverse.empty() || controls_.scrollReverseBy;
+}
+
+bool ScreenWriter::scrollsByLines() const {
+  return (!controls_.insertLine.empty() || controls_.insertLines) &&
+         (!controls_.deleteLine.empty() || controls_.deleteLines);
+}
+
 std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& next) const {
-  if (!controls_.scrollRegion) return std::nullopt;
-  const bool forward = !controls_.scrollForward.empty() || controls_.scrollForwardBy;
-  const bool reverse = !controls_.scrollReverse.empty() || controls_.scrollReverseBy;
+  const bool forward = scrollsByRegion(1) || scrollsByLines();
+  const bool reverse = scrollsByRegion(-1) || scrollsByLines();
+  if (!forward && !reverse) return std::nullopt;
   const int rows = next.rows;
   std::optional<RowShift> best;
   int bestGain = 0;
@@ -125,18 +136,22 @@ std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& ne
 std::string ScreenWriter::scrolled(const RowShift& shift, int terminalRows, Frame& shown,
                                    std::vector<bool>& unknownRows) {
   std::string out;
-  const bool wholeScreen = shift.top == 0 && shift.bottom == terminalRows - 1;
-  if (!wholeScreen) out += controls_.scrollRegion(shift.top, shift.bottom);
-  row_ = col_ = -1;  // setting the region homes the cursor
   const int lines = std::abs(shift.by);
-  if (shift.by > 0) {
-    moveTo(out, shift.bottom, 0);
-    out += repeated(controls_.scrollForward, controls_.scrollForwardBy, lines);
+  if (scrollsByRegion(shift.by)) {
+    const bool wholeScreen = shift.top == 0 && shift.bottom == terminalRows - 1;
+    if (!wholeScreen) out += controls_.scrollRegion(shift.top, shift.bottom);
+    row_ = col_ = -1;  // setting the region homes the cursor
+    if (shift.by > 0) {
+      moveTo(out, shift.bottom, 0);
+      out += repeated(controls_.scrollForward, controls_.scrollForwardBy, lines);
+    } else {
+      moveTo(out, shift.top, 0);
+      out += repeated(controls_.scrollReverse, controls_.scrollReverseBy, lines);
+    }
+    if (!wholeScreen) out += controls_.scrollRegion(0, terminalRows - 1);
   } else {
-    moveTo(out, shift.top, 0);
-    out += repeated(controls_.scrollReverse, controls_.scrollReverseBy, lines);
+    shiftByLines(out, shift, terminalRows);
   }
-  if (!wholeScreen) out += controls_.scrollRegion(0, terminalRows - 1);
   row_ = col_ = -1;
 
   auto rowOf = [&shown](int row) { return shown.cells.begin() + row * Video::kColumns; };
@@ -150,6 +165,32 @@ std::string ScreenWriter::scrolled(const RowShift& shift, int terminalRows, Fram
   const int firstBlank = shift.by > 0 ? shift.bottom + 1 - lines : shift.top;
   for (int row = firstBlank; row < firstBlank + lines; ++row) unknownRows[row] = true;
   return out;
+}
+
+// The rows moved by deleting and inserting lines: the rows below the region move away and
+// back. Up: the region's first rows deleted, blank ones inserted at its end; down the other
+// way round.
+void ScreenWriter::shiftByLines(std::string& out, const RowShift& shift, int terminalRows) {
+  const int lines = std::abs(shift.by);
+  const bool rowsBelow = shift.bottom < terminalRows - 1;
+  const int end = shift.bottom + 1 - lines;  // where the region's last `lines` rows start
+  auto remove = [&](int row) {
+    moveTo(out, row, 0);
+    out += repeated(controls_.deleteLine, controls_.deleteLines, lines);
+    col_ = -1;
+  };
+  auto insert = [&](int row) {
+    moveTo(out, row, 0);
+    out += repeated(controls_.insertLine, controls_.insertLines, lines);
+    col_ = -1;
+  };
+  if (shift.by > 0) {
+    remove(shift.top);
+    if (rowsBelow) insert(end);
+  } else {
+    if (rowsBelow) remove(end);
+    insert(shift.top);
+  }
 }
 
 // The cells of next that differ from what the terminal shows, and every cell of a row it

@@ -26,12 +26,17 @@ struct TerminalControls {
   std::function<std::string(int colour)> background;
   std::function<std::string(int style)> cursorStyle;  // DECSCUSR (Ss); may be empty
   // Scrolling: the scroll region (csr, 0-based rows), index and reverse index (ind, ri) and
-  // their counted forms (indn, rin); each may be empty: then rows are not scrolled.
+  // their counted forms (indn, rin); each may be empty.
   std::function<std::string(int top, int bottom)> scrollRegion;
   std::string scrollForward;
   std::string scrollReverse;
   std::function<std::string(int lines)> scrollForwardBy;
   std::function<std::string(int lines)> scrollReverseBy;
+  // Without a scroll region: insert and delete line (il1, dl1, il, dl), each may be empty.
+  std::string insertLine;
+  std::string deleteLine;
+  std::function<std::string(int lines)> insertLines;
+  std::function<std::string(int lines)> deleteLines;
   bool backgroundErase = false;  // bce: erased cells take the background
   std::string normal;            // sgr0
   std::string bold;
@@ -68,8 +73,11 @@ class ScreenWriter {
     int top = 0, bottom = 0, by = 0;
   };
   std::optional<RowShift> bestRowShift(const Frame& next) const;
+  bool scrollsByRegion(int by) const;
+  bool scrollsByLines() const;
   std::string scrolled(const RowShift& shift, int terminalRows, Frame& shown,
                        std::vector<bool>& unknownRows);
+  void shiftByLines(std::string& out, const RowShift& shift, int terminalRows);
   void drawCells(std::string& out, const Frame& shown, const Frame& next,
                  const std::vector<bool>& unknownRows, int terminalRows, int terminalCols);
   void moveTo(std::string& out, int row, int col);

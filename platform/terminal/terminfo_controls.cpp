@@ -60,6 +60,10 @@ TerminalControls terminfoControls() {
   controls.scrollReverse = terminfoString("ri");
   controls.scrollForwardBy = withOneParameter(rawString("indn"));
   controls.scrollReverseBy = withOneParameter(rawString("rin"));
+  controls.insertLine = terminfoString("il1");
+  controls.deleteLine = terminfoString("dl1");
+  controls.insertLines = withOneParameter(rawString("il"));
+  controls.deleteLines = withOneParameter(rawString("dl"));
   controls.normal = terminfoString("sgr0");
   controls.bold = terminfoString("bold");
   controls.reverse = terminfoString("rev");

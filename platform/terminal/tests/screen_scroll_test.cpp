@@ -15,7 +15,9 @@ std::string csi(const std::string& body) {
   return "\033[" + body;
 }
 
-TerminalControls xtermControls(bool scrolling) {
+enum class Scrolling { None, Region, Lines };
+
+TerminalControls xtermControls(Scrolling scrolling) {
   TerminalControls c;
   c.moveTo = [](int row, int col) {
     return csi(std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H");
@@ -28,7 +30,13 @@ TerminalControls xtermControls(bool scrolling) {
   c.clear = csi("H") + csi("2J");
   c.cursorOn = csi("?25h");
   c.cursorOff = csi("?25l");
-  if (scrolling) {
+  if (scrolling == Scrolling::Lines) {
+    c.insertLine = csi("L");
+    c.deleteLine = csi("M");
+    c.insertLines = [](int n) { return csi(std::to_string(n) + "L"); };
+    c.deleteLines = [](int n) { return csi(std::to_string(n) + "M"); };
+  }
+  if (scrolling == Scrolling::Region) {
     c.scrollRegion = [](int top, int bottom) {
       return csi(std::to_string(top + 1) + ";" + std::to_string(bottom + 1) + "r");
     };
@@ -115,6 +123,20 @@ class XtermModel {
       case 'J':
         for (auto& row : cells_) row.assign(80, " ");
         break;
+      case 'L':  // lines inserted at the cursor's row, the rest pushed down
+        for (int k = 0; k < arg(0, 1); ++k) {
+          cells_.pop_back();
+          cells_.insert(cells_.begin() + row_, std::vector<std::string>(80, " "));
+        }
+        col_ = 0;
+        break;
+      case 'M':  // lines deleted at the cursor's row, the rest pulled up
+        for (int k = 0; k < arg(0, 1); ++k) {
+          cells_.erase(cells_.begin() + row_);
+          cells_.emplace_back(80, " ");
+        }
+        col_ = 0;
+        break;
       case 'm':
         setColours(n);
         break;
@@ -178,16 +200,17 @@ class ScrollTest : public ::testing::Test {
   }
   // The bytes of the update from one frame to the next, played on a model that showed the
   // first; the writer with scrolling, and one without for the cost.
-  std::string step(const Frame& from, const Frame& to, std::string* plainBytes = nullptr) {
-    ScreenWriter scrolling{xtermControls(true), ColourDepth::Xterm256};
-    ScreenWriter plain{xtermControls(false), ColourDepth::Xterm256};
+  std::string step(const Frame& from, const Frame& to, std::string* plainBytes = nullptr,
+                   Scrolling scrolling = Scrolling::Region) {
+    ScreenWriter writer{xtermControls(scrolling), ColourDepth::Xterm256};
+    ScreenWriter plain{xtermControls(Scrolling::None), ColourDepth::Xterm256};
     XtermModel model(25);
-    model.play(scrolling.update(from, cursor_, 25, 80));
+    model.play(writer.update(from, cursor_, 25, 80));
     plain.update(from, cursor_, 25, 80);
-    const std::string out = scrolling.update(to, cursor_, 25, 80);
+    const std::string out = writer.update(to, cursor_, 25, 80);
     model.play(out);
     if (plainBytes) *plainBytes = plain.update(to, cursor_, 25, 80);
-    ScreenWriter fresh{xtermControls(false), ColourDepth::Xterm256};
+    ScreenWriter fresh{xtermControls(Scrolling::None), ColourDepth::Xterm256};
     XtermModel redrawn(25);
     redrawn.play(fresh.update(to, cursor_, 25, 80));
     EXPECT_EQ(firstDifference(model, redrawn), "");
@@ -211,6 +234,26 @@ TEST_F(ScrollTest, ALineDownOrUpScrollsTheTextRowsAndDrawsOneRow) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     std::string plain;
     const std::string out = step(screenFrom(c.from), screenFrom(c.to), &plain);
+    EXPECT_EQ(out.rfind(c.scroll, 0), 0u);
+    EXPECT_LT(out.size() * 3, plain.size());
+  }
+}
+
+// Without a scroll region, the text rows move by deleting and inserting lines; the status
+// row below them comes back where it was.
+TEST_F(ScrollTest, WithoutARegionLinesAreDeletedAndInserted) {
+  const struct {
+    int from, to;
+    std::string scroll;
+  } cases[] = {
+      {10, 11, "\r" + csi("1d") + csi("M") + "\r" + csi("24d") + csi("L")},
+      {11, 10, "\r" + csi("24d") + csi("M") + "\r" + csi("1d") + csi("L")},
+      {10, 13, "\r" + csi("1d") + csi("3M") + "\r" + csi("22d") + csi("3L")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    std::string plain;
+    const std::string out = step(screenFrom(c.from), screenFrom(c.to), &plain, Scrolling::Lines);
     EXPECT_EQ(out.rfind(c.scroll, 0), 0u);
     EXPECT_LT(out.size() * 3, plain.size());
   }
