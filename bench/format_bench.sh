@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A 1.44M format through vq9fm (headless: Select Drive, A, High, 1.44 Meg, the volume label,
-# no second disk) against mformat making the same image and sync writing it out (the format
-# syncs the new image before its rename puts it in place). Both make a fresh image each run.
-# They run in turns on two cores (bench/compare.sh); the median ratio comes last.
+# A 1.44M format through vq9fm (headless: Select Drive, A, High, 1.44 Meg, the volume label
+# WORK, no second disk) against mformat making the same image with the same label and sync
+# writing it out (the format syncs the new image before its rename puts it in place): by
+# default `sync FILE`, the same fsync of the one file; FORMAT_SYNC=all runs a plain `sync`
+# (every file system of the machine, slow and uneven on a busy one). Both make a fresh image
+# each run. They run in turns on two cores (bench/compare.sh); the median ratio comes last.
 #   bench/format_bench.sh [build-dir=build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,5 +24,7 @@ export VELLICOR_DRIVES="A=$work/a.img" MTOOLS_SKIP_CHECK=1
 "$build/vq9fm/vq9fm"
 [ "$(stat -c %s "$work/a.img")" -eq 1474560 ] || { echo "vq9fm made no 1.44M image" >&2; exit 1; }
 
+sync_command="sync $work/b.img"
+[ "${FORMAT_SYNC:-file}" = all ] && sync_command=sync
 COMPARE_SHELL=1 compare_commands "vq9fm format A:" "$build/vq9fm/vq9fm" \
-  "mformat + sync" "mformat -C -i $work/b.img -f 1440 :: && sync $work/b.img" 5 10
+  "mformat + sync" "mformat -C -i $work/b.img -f 1440 -v WORK :: && $sync_command" 5 10
