@@ -1,6 +1,8 @@
 #include "platform/terminal/screen_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/cp437.h"
@@ -12,6 +14,17 @@ bool sameRow(const Frame& a, int rowOfA, const Frame& b, int rowOfB) {
   const Cell* first = &a.cells[static_cast<std::size_t>(rowOfA) * Video::kColumns];
   const Cell* second = &b.cells[static_cast<std::size_t>(rowOfB) * Video::kColumns];
   return std::equal(first, first + Video::kColumns, second);
+}
+
+// FNV-1a over the row's cells.
+std::uint64_t rowHash(const Frame& frame, int row) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (int col = 0; col < Video::kColumns; ++col) {
+    const Cell cell = frame.at(row, col);
+    hash = (hash ^ cell.ch) * 0x100000001b3ULL;
+    hash = (hash ^ cell.attr) * 0x100000001b3ULL;
+  }
+  return hash;
 }
 
 // `lines` times the one-line control, or the counted one where that is shorter.
@@ -108,6 +121,19 @@ std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& ne
   const bool reverse = scrollsByRegion(-1) || scrollsByLines();
   if (!forward && !reverse) return std::nullopt;
   const int rows = next.rows;
+  // Rows compared by a hash first; rows of equal hashes once, cell by cell.
+  std::array<std::uint64_t, Video::kMaxRows> nextHash{}, shownHash{};
+  for (int r = 0; r < rows; ++r) nextHash[r] = rowHash(next, r), shownHash[r] = rowHash(shown_, r);
+  std::array<std::int8_t, Video::kMaxRows * Video::kMaxRows> known{};  // 0 unknown, 1, -1
+  auto same = [&](int nextRow, int shownRow) {
+    if (nextHash[nextRow] != shownHash[shownRow]) return false;
+    std::int8_t& answer = known[nextRow * Video::kMaxRows + shownRow];
+    if (answer == 0) answer = sameRow(next, nextRow, shown_, shownRow) ? 1 : -1;
+    return answer > 0;
+  };
+  bool anyChanged = false;
+  for (int r = 0; r < rows && !anyChanged; ++r) anyChanged = !same(r, r);
+  if (!anyChanged) return std::nullopt;
   std::optional<RowShift> best;
   int bestGain = 0;
   for (int by = 1 - rows; by < rows; ++by) {
@@ -116,9 +142,9 @@ std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& ne
     const int first = std::max(0, -by), last = std::min(rows, rows - by) - 1;
     int runStart = -1, gain = 0;
     for (int r = first; r <= last + 1; ++r) {
-      if (r <= last && sameRow(next, r, shown_, r + by)) {
+      if (r <= last && same(r, r + by)) {
         if (runStart < 0) runStart = r, gain = 0;
-        if (!sameRow(next, r, shown_, r)) ++gain;
+        if (!same(r, r)) ++gain;
         continue;
       }
       if (runStart >= 0 && gain > bestGain) {
