@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
+#include "platform/pc/cp437.h"
 
 namespace console {
 

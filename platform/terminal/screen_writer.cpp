@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 
 namespace platform::terminal {
 namespace {
