@@ -8,17 +8,23 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vellicor_testing {
+
+// How long a wait for an event may take before the test gives up: long enough for a loaded
+// machine (a sanitizer build beside busy loops on two cores); a passing test never waits it.
+constexpr int kPatienceMs = 30'000;
 
 inline long long nowMs() {
   timespec now;
@@ -65,14 +71,23 @@ class PtyProgram {
   }
 
   // Reads until the output from offset `from` on holds text; false after the timeout.
-  bool waitFor(const std::string& text, std::size_t from = 0, int timeoutMs = 5000) {
+  bool waitFor(const std::string& text, std::size_t from = 0, int timeoutMs = kPatienceMs) {
     const long long end = nowMs() + timeoutMs;
     while (output_.find(text, from) == std::string::npos) {
       if (!readSome(static_cast<int>(end - nowMs()))) return false;
     }
     return true;
   }
-  // Reads until nothing has come for quietMs; returns what came.
+  // Reads until the output has grown past offset `from`; false after the timeout.
+  bool waitForMore(std::size_t from, int timeoutMs = kPatienceMs) {
+    const long long end = nowMs() + timeoutMs;
+    while (output_.size() <= from) {
+      if (!readSome(static_cast<int>(end - nowMs()))) return false;
+    }
+    return true;
+  }
+  // Reads until nothing has come for quietMs; returns what came. For benchmarks only: a test
+  // waits for what it expects to see, since a loaded machine can be quiet for any time.
   std::string readUntilQuiet(int quietMs, int timeoutMs = 5000) {
     const std::size_t from = output_.size();
     const long long end = nowMs() + timeoutMs;
@@ -81,17 +96,28 @@ class PtyProgram {
     return output_.substr(from);
   }
 
-  // The wait status once the program has ended, reading its last output meanwhile.
-  std::optional<int> waitExit(int timeoutMs = 5000) {
+  // The wait status once the program has ended, reading its output meanwhile and all of
+  // it that is left afterwards. Sleeps in poll() until output comes or the process ends.
+  std::optional<int> waitExit(int timeoutMs = kPatienceMs) {
     const long long end = nowMs() + timeoutMs;
-    while (!status_ && nowMs() < end) {
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    bool watchOutput = true;  // until the terminal hangs up: all its slave ends are closed
+    while (!status_) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         status_ = status;
-      } else {
-        readSome(20);
+        break;
       }
+      const long long left = end - nowMs();
+      if (left < 0) break;
+      pollfd ready[2] = {{ended, POLLIN, 0}, {watchOutput ? master_ : -1, POLLIN, 0}};
+      // Without a pidfd (an old kernel) the process is looked at every 20 ms.
+      const int timeout = static_cast<int>(ended < 0 ? std::min<long long>(left, 20) : left);
+      if (poll(ready, 2, timeout) <= 0) continue;
+      // Nothing to read at a hang-up, or an error: only the process is watched from now on.
+      if (ready[1].revents && !((ready[1].revents & POLLIN) && readSome(0))) watchOutput = false;
     }
+    if (ended >= 0) close(ended);
     while (readSome(0)) {
     }
     return status_;

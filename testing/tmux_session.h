@@ -67,7 +67,7 @@ class TmuxSession {
     return out;
   }
   // Polls the screen until it holds text; false after the timeout.
-  bool waitFor(const std::string& text, int timeoutMs = 5000) const {
+  bool waitFor(const std::string& text, int timeoutMs = kPatienceMs) const {
     const long long end = nowMs() + timeoutMs;
     while (screen().find(text) == std::string::npos) {
       if (nowMs() > end) return false;
@@ -75,7 +75,7 @@ class TmuxSession {
     }
     return true;
   }
-  bool waitForRow(int n, const std::string& text, int timeoutMs = 5000) const {
+  bool waitForRow(int n, const std::string& text, int timeoutMs = kPatienceMs) const {
     const long long end = nowMs() + timeoutMs;
     while (row(n).find(text) == std::string::npos) {
       if (nowMs() > end) return false;

@@ -54,7 +54,7 @@ TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
   ASSERT_TRUE(session_->waitForRow(2, "Julian Calculator")) << session_->screen();
   session_->sendBytes(press);
   session_->sendBytes(release);
-  const long long end = vellicor_testing::nowMs() + 5000;
+  const long long end = vellicor_testing::nowMs() + vellicor_testing::kPatienceMs;
   while (session_->row(2).find("Julian") != std::string::npos && vellicor_testing::nowMs() < end) {
     usleep(10'000);
   }

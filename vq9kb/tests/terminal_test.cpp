@@ -31,7 +31,7 @@ class Vq9kbInTmux : public ::testing::Test {
 
   // The fakes' log fills when the program has run them.
   Calls callsOnceThere(std::size_t count) const {
-    const long long end = nowMs() + 5000;
+    const long long end = nowMs() + vellicor_testing::kPatienceMs;
     while (tools_.calls().size() < count && nowMs() < end) usleep(10'000);
     return tools_.calls();
   }
@@ -68,7 +68,7 @@ TEST_F(Vq9kbInTmux, AClickOnKeyStatusAndCTogglesCapsLock) {
   // Row 13 of the screen: Num Lock on, the others off; then Caps Lock on too.
   EXPECT_EQ(statesOn(), 1) << session_->screen();
   session_->sendKeys({"c"});
-  const long long end = nowMs() + 5000;
+  const long long end = nowMs() + vellicor_testing::kPatienceMs;
   while (statesOn() != 2 && nowMs() < end) usleep(10'000);
   EXPECT_EQ(statesOn(), 2) << session_->screen();
   EXPECT_NE(session_->row(12).find("ON   │  │ ON "), std::string::npos) << session_->row(12);
