@@ -53,6 +53,7 @@ class PtyProgram {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
+    if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
   }
   PtyProgram(const PtyProgram&) = delete;
@@ -118,9 +119,23 @@ class PtyProgram {
       if (ready[1].revents && !((ready[1].revents & POLLIN) && readSome(0))) watchOutput = false;
     }
     if (ended >= 0) close(ended);
-    while (readSome(0)) {
-    }
+    if (slave_ >= 0) close(slave_);  // ours would keep the terminal from hanging up
+    slave_ = -1;
+    if (status_) drainAfterEnd(end);
     return status_;
+  }
+
+  // Waits until the program has read everything typed so far (it may not have acted on it
+  // yet): what is typed next comes in a read of its own.
+  bool waitForInputTaken(int timeoutMs = kPatienceMs) {
+    if (slave_ < 0) slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const long long end = nowMs() + timeoutMs;
+    int unread = 0;
+    while (slave_ >= 0 && ioctl(slave_, FIONREAD, &unread) == 0 && unread > 0) {
+      if (nowMs() > end) return false;
+      readSome(10);  // its output is kept meanwhile
+    }
+    return slave_ >= 0;
   }
 
   // The line settings of the terminal as the program left them.
@@ -143,8 +158,23 @@ class PtyProgram {
     return true;
   }
 
+  // Everything the program wrote before it ended: read until the terminal says its other
+  // end is closed (the kernel hands over what is still on its way first), not merely until
+  // nothing is there at the moment.
+  void drainAfterEnd(long long end) {
+    for (;;) {
+      pollfd ready{master_, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(std::max(0LL, end - nowMs()))) <= 0) return;
+      char buffer[8192];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      output_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
   pid_t pid_ = -1;
   int master_ = -1;
+  int slave_ = -1;  // opened by waitForInputTaken: the end the program reads
   std::string output_;
   std::optional<int> status_;
 };
