@@ -43,13 +43,13 @@ struct PtyRun {
 
 constexpr char kPrompt[] = " More ?\r\n";  // its line end too: it can come in a read of its own
 
-// filefind in a terminal up to its More prompt; then the key is typed (or the signal sent),
-// and the terminal's modes are read once the program has ended.
-PtyRun runInTerminal(const std::string& key, int signal = 0) {
+// filefind in a terminal up to its More prompt (or as much of it as `seen`); then the key is
+// typed (or the signal sent), and the terminal's modes are read once the program has ended.
+PtyRun runInTerminal(const std::string& key, int signal = 0, const char* seen = kPrompt) {
   PtyRun run;
   vellicor_testing::PtyProgram program{{kBinary, "D:*.TXT"}, {}};
-  if (!program.waitFor(kPrompt)) return run;
-  const std::size_t prompt = program.output().find(kPrompt) + std::strlen(kPrompt);
+  if (!program.waitFor(seen)) return run;
+  const std::size_t prompt = program.output().find(seen) + std::strlen(seen);
   if (signal != 0) {
     kill(program.pid(), signal);
   } else {
@@ -89,13 +89,18 @@ TEST_F(FileFindEndToEnd, OtherKeysGoOnAndAnArrowKeyLeavesNoBytesBehind) {
   }
 }
 
+// Typed as soon as the prompt's text shows, many times: the key may come before the program
+// has begun to read it, and must still be read as a key rather than end it with echo off.
 TEST_F(FileFindEndToEnd, CtrlCEndsItWithTheTerminalGivenBack) {
   environment();
-  const PtyRun run = runInTerminal("\x03");
-  ASSERT_TRUE(WIFSIGNALED(run.status));
-  EXPECT_EQ(WTERMSIG(run.status), SIGINT);
-  EXPECT_TRUE(run.echoAfterwards);
-  EXPECT_TRUE(run.canonicalAfterwards);
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE(i);
+    const PtyRun run = runInTerminal("\x03", 0, " More ?");
+    ASSERT_TRUE(WIFSIGNALED(run.status));
+    EXPECT_EQ(WTERMSIG(run.status), SIGINT);
+    ASSERT_TRUE(run.echoAfterwards);
+    ASSERT_TRUE(run.canonicalAfterwards);
+  }
 }
 
 // A signal from elsewhere while More waits for its key ends the program as that signal does,
