@@ -22,7 +22,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/terminal/terminal_front_end.h"
 
 namespace {
@@ -169,7 +169,7 @@ struct Probe {
       case 'k':
       case 'K': {
         const std::vector<std::string> tail{key.ch == 'k' ? "child" : "stubborn"};
-        note("child-" + std::to_string(machine.frontEnd().runChild(machine, {self, tail, ""})));
+        note("child-" + std::to_string(machine.frontEnd().runChild(machine, {self, tail, -1})));
         break;
       }
       case 'w':
