@@ -98,6 +98,7 @@ TEST_P(ProbeUnderTmux, ThePointerIsDrawnOnceTheTerminalReportsTheMouse) {
     for (int i = 0; i < n; ++i) at = screen.find('\n', at) + 1;
     return screen.substr(at, screen.find('\n', at) - at);
   };
+  ASSERT_TRUE(session_->waitForRow(20, "mouse r0 c0")) << session_->screen();  // drawn last
   const std::string topAtStart = rowWithColours(0);
   const std::string fifthAtStart = rowWithColours(4);
   session_->sendBytes("\033[<35;10;5M");  // the mouse moved to row 5, column 10
@@ -115,6 +116,10 @@ TEST_P(ProbeUnderTmux, KeysAndClicksAtTheNoticeAreDropped) {
   ASSERT_TRUE(session_->waitFor("Widen it to 80 columns")) << session_->screen();
   session_->sendKeys({"z", "F10", "x"});
   session_->sendBytes("\033[<0;10;5M\033[<0;10;5m");
+  // A new narrow size before the wide one: once its notice shows (a row lower), what was
+  // typed before it is read while the terminal is still narrow.
+  session_->tmux("resize-window -x 40 -y 12");
+  ASSERT_TRUE(session_->waitForRow(6, "Widen it to 80 columns")) << session_->screen();
   session_->tmux("resize-window -x 80 -y 25");
   ASSERT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
   session_->sendKeys({"b"});
