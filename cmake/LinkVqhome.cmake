@@ -8,7 +8,7 @@
 # folder exists. A file in vqhome that is not a link is left alone. Nothing is linked for a
 # staged install (DESTDIR set) or with VELLICOR_LINK_VQHOME=off.
 
-set(programs vq910 vq9cl vq9kb vq9fm vq9av peruso srcprint filefind)
+set(programs vq910 vq9cl vq9kb vq9fm vq9av vq9wc peruso srcprint filefind)
 
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   message(STATUS "vqhome: staged install (DESTDIR), no links made")

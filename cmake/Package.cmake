@@ -20,8 +20,10 @@ disk-wide file search.")
 set(CPACK_PACKAGE_CONTACT "Vellicor maintainers <vellicor@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries the programs link (ncursesw) found by dpkg-shlibdeps.
+# The libraries the programs link (ncursesw, libdate-tz) found by dpkg-shlibdeps; the time
+# zone database that vq9wc reads through libdate-tz named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 set(CPACK_STRIP_FILES ON)
 # Staged through DESTDIR into /usr, so that the install step links nothing into the vqhome
 # of whoever builds the package.

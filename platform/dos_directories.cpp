@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/dos.h"
 #include "platform/dos_entry.h"
@@ -107,6 +108,21 @@ DosError Dos::deleteFile(const std::string& dosPath) {
     return DosError::AccessDenied;
   }
   if (unlink(resolved->host.c_str()) != 0) return dosErrorOfErrno(errno);
+  return DosError::None;
+}
+
+DosError Dos::replaceFile(const std::string& fromDosPath, const std::string& toDosPath) {
+  if (fromDosPath.empty() || toDosPath.empty()) return DosError::FileNotFound;
+  if (imagePathOf(fromDosPath) || imagePathOf(toDosPath)) return DosError::AccessDenied;
+  auto from = resolve(fromDosPath);
+  if (!from) return from.error();
+  auto to = resolve(toDosPath);
+  if (!to) return to.error();
+  if (from->drive != to->drive) return DosError::NotSameDevice;
+  struct stat info;
+  if (from->lastMissing || lstat(from->host.c_str(), &info) != 0) return DosError::FileNotFound;
+  if (S_ISDIR(info.st_mode)) return DosError::AccessDenied;
+  if (rename(from->host.c_str(), to->host.c_str()) != 0) return dosErrorOfErrno(errno);
   return DosError::None;
 }
 

@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-constexpr const char* kSuite[] = {"vq910", "vq9cl",  "vq9kb",    "vq9fm",
-                                  "vq9av", "peruso", "srcprint", "filefind"};
+constexpr const char* kSuite[] = {"vq910", "vq9cl",  "vq9kb",    "vq9fm",   "vq9av",
+                                  "vq9wc", "peruso", "srcprint", "filefind"};
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');

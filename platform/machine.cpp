@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/commands/suite_programs.h"
+#include "platform/host_time_zones.h"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       settings_(settings),
       clock_(frontEnd.timeSource()),
       dos_(settings.drives),
-      printer_(settings.lpt1, settings.lpt1Charset) {
+      printer_(settings.lpt1, settings.lpt1Charset),
+      timeZones_(makeHostTimeZones({.tz = settings.timeZone, .zoneInfo = settings.zoneInfo})) {
   video_.setAdapter(settings.adapter);
   if (settings.keyboardHost == KeyboardHostMode::Auto) {
     useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));
