@@ -20,6 +20,7 @@ constexpr Program kPrograms[] = {
     {":\\vqhome\\vq9kb", true},
     {":\\vqhome\\vq9fm", true},
     {":\\vqhome\\vq9av", false},
+    {":\\vqhome\\vq9wc", true},
 };
 
 using Tool = void (*)(console::Console&);
