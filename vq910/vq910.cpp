@@ -16,11 +16,11 @@ struct Program {
   bool takesOptions;
 };
 constexpr Program kPrograms[] = {
-    {":\\vqhome\\vq9cl", true},
-    {":\\vqhome\\vq9kb", true},
-    {":\\vqhome\\vq9fm", true},
-    {":\\vqhome\\vq9av", false},
-    {":\\vqhome\\vq9wc", true},
+    {":\\vqhome\\vq9cl", true},   // Converter And Calendar
+    {":\\vqhome\\vq9kb", true},   // Keyboard Settings
+    {":\\vqhome\\vq9fm", true},   // Disk Format
+    {":\\vqhome\\vq9av", false},  // Archive Viewer
+    {":\\vqhome\\vq9wc", true},   // World Clock
 };
 
 using Tool = void (*)(console::Console&);

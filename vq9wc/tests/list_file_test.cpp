@@ -58,7 +58,9 @@ TEST_F(ListFile, DamagedFilesAreReadAsFarAsTheyMakeSenseAndLeftAsTheyAre) {
       EXPECT_THAT(row(0, 22), HasSubstr("City 18 ")) << c.what;
       r = 23;
     }
-    if (r < 23) EXPECT_EQ(row(0, r), std::string(80, ' ')) << c.what << " row " << r;
+    if (r < 23) {
+      EXPECT_EQ(row(0, r), std::string(80, ' ')) << c.what << " row " << r;
+    }
     EXPECT_EQ(listBytes(), c.bytes) << c.what;
   }
 }
