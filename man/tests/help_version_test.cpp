@@ -77,8 +77,8 @@ TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values("vq910", "vq9cl", "vq9kb", "vq9fm", "vq9av", "peruso",
-                                           "srcprint", "filefind"),
+                         ::testing::Values("vq910", "vq9cl", "vq9kb", "vq9fm", "vq9av", "vq9wc",
+                                           "peruso", "srcprint", "filefind"),
                          [](const auto& info) { return std::string(info.param); });
 
 // With another argument beside it, --help is an ordinary argument: here a file name.
