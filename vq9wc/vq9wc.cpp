@@ -17,40 +17,17 @@ void wipeWorkArea(console::Console& con) {
   toolkit::WIPE(con, 2, 25, 0, 81, console::kBlue);
 }
 
-// The live table, drawn again only when the clock's minute has moved on since it was last
-// drawn: a waiting program writes the status line's second and one table a minute.
-class LiveTable {
- public:
-  explicit LiveTable(WorldClock& clock) : clock_(clock) {}
-  void follow() {
-    const std::int64_t minute = clock_.clockMinute();
-    if (minute == shownMinute_) return;
-    shownMinute_ = minute;
-    platform::Machine& machine = clock_.con.machine();
-    toolkit::MOUSEOFF(machine);
-    drawTable(clock_, clock_.now());
-    toolkit::MOUSEON(machine);
-  }
-  void invalidate() { shownMinute_ = -1; }
-
- private:
-  WorldClock& clock_;
-  std::int64_t shownMinute_ = -1;
-};
-
 [[noreturn]] void mainLoop(WorldClock& clock, toolkit::MenuArrays& menus,
                            const toolkit::PulldownArgs& args) {
   console::Console& con = clock.con;
-  LiveTable table(clock);
   // One variable is both the menu the engine starts on and the one it chose.
   int menuNumber = kCitiesMenu;
   for (;;) {
-    toolkit::idleUntilActivated(con, [&] { table.follow(); });
+    toolkit::idleUntilActivated(con, [&] { followTheMinute(clock); });
     int itemNumber = 0;  // no confirmation flash
     toolkit::runMenuEngine(con.machine(), menus, args, menuNumber, itemNumber);
     toolkit::MOUSEON(con.machine());
     dispatch(clock, menuNumber, itemNumber);
-    table.invalidate();
     toolkit::redrawBar(con, menus.barText);
   }
 }
@@ -94,7 +71,7 @@ void dispatch(WorldClock& clock, int menu, int item) {
   if (menu == kPlannerMenu) runPlanner(clock);  // a title without items: whatever returned
   if (menu == kZonesMenu) browseZones(clock);
   wipeWorkArea(con);
-  drawTable(clock, clock.now());
+  drawLiveTable(clock);
   toolkit::MOUSEON(machine);
 }
 

@@ -26,6 +26,8 @@ struct WorldClock {
   platform::TimeZones& zones;
   CityList cities;
   platform::LocalZone here;
+  // The clock minute the live table was last drawn for (-1: not since the last change).
+  std::int64_t shownMinute = -1;
 };
 
 }  // namespace vq9wc

@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "toolkit/boxes.h"
+#include "toolkit/mouse_pointer.h"
 #include "vq9wc/time_texts.h"
 
 namespace vq9wc {
@@ -96,6 +97,19 @@ void drawTable(WorldClock& clock, platform::UnixSeconds instant) {
   const std::string version = clock.zones.installed() ? "Time zone data " + clock.zones.version()
                                                       : std::string("No time zone data");
   toolkit::VIDPRINT(machine, version, kHereRow, kVersionColumn, attr);
+}
+
+void drawLiveTable(WorldClock& clock) {
+  clock.shownMinute = clock.clockMinute();
+  drawTable(clock, clock.now());
+}
+
+void followTheMinute(WorldClock& clock) {
+  if (clock.clockMinute() == clock.shownMinute) return;
+  platform::Machine& machine = clock.con.machine();
+  toolkit::MOUSEOFF(machine);
+  drawLiveTable(clock);
+  toolkit::MOUSEON(machine);
 }
 
 }  // namespace vq9wc

@@ -15,6 +15,12 @@ inline constexpr int kHereRow = 23;
 // applied, here's too).
 void drawTable(WorldClock& clock, platform::UnixSeconds instant);
 
+// The live table: drawn at now, for the clock's minute.
+void drawLiveTable(WorldClock& clock);
+// The idle loop's pass: the live table drawn again only when the clock's minute has moved
+// on since it was last drawn, so a waiting program writes one table a minute.
+void followTheMinute(WorldClock& clock);
+
 // "Here: Asia/Tokyo, JST, UTC+09:00" (or "Here: UTC (no local zone found)") at this instant.
 std::string hereText(WorldClock& clock, platform::UnixSeconds instant);
 
