@@ -13,10 +13,10 @@ set(CPACK_PACKAGE_NAME vellicor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DOS-era text-mode utilities rebuilt for the Linux terminal")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Seven text-mode utility programs from the DOS era and their main shell vq910, running \
+    "Eight text-mode utility programs from the DOS era and their main shell vq910, running \
 natively in a terminal on a small stand-in PC: unit conversions and calendars, keyboard \
-settings, disk image formatting, an archive viewer, a file viewer, a source printer and a \
-disk-wide file search.")
+settings, disk image formatting, an archive viewer, a world clock, a file viewer, a source \
+printer and a disk-wide file search.")
 set(CPACK_PACKAGE_CONTACT "Vellicor maintainers <vellicor@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
