@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/virtual_time.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/virtual_time.h"
 
 namespace vellicor_testing {
 

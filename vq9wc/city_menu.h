@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time_zones.h"
+#include "platform/pc/time_zones.h"
 #include "vq9wc/world_clock.h"
 
 namespace vq9wc {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/colours.h"
-#include "platform/text_case.h"
+#include "platform/pc/text_case.h"
 #include "toolkit/boxes.h"
 #include "toolkit/edit_line.h"
 #include "toolkit/pick_list.h"

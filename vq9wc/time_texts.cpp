@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 namespace vq9wc {
 namespace {

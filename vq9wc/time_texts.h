@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/time_zones.h"
+#include "platform/pc/time_zones.h"
 
 namespace vq9wc {
 

@@ -1,6 +1,6 @@
 #include "vq9wc/world_clock.h"
 
-#include "platform/dos_error.h"
+#include "platform/dos/dos_error.h"
 #include "vq9wc/notice_box.h"
 
 namespace vq9wc {

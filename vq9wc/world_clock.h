@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "platform/time_zones.h"
+#include "platform/pc/time_zones.h"
 #include "vq9wc/city_list.h"
 
 namespace vq9wc {

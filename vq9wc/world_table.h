@@ -2,7 +2,7 @@
 // The main screen's table: the heads on row 4, one city a row from row 5 to 22 in list
 // order, here and the database's version on row 23, all at one instant.
 
-#include "platform/time_zones.h"
+#include "platform/pc/time_zones.h"
 #include "vq9wc/world_clock.h"
 
 namespace vq9wc {

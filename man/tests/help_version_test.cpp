@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/shell_command.h"
 #include "testing/temp_folder.h"
@@ -35,12 +37,16 @@ Answer run(const std::string& program, const std::string& arguments, const fs::p
   return answer;
 }
 
-class EveryProgram : public ::testing::TestWithParam<const char*> {
+// The suite's programs, as programs.txt lists them (the build passes them in).
+std::vector<std::string> suitePrograms() {
+  std::vector<std::string> names;
+  std::istringstream words(VELLICOR_PROGRAMS);
+  for (std::string name; words >> name;) names.push_back(name);
+  return names;
+}
+
+class EveryProgram : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELLICOR_BINARY_DIR) / GetParam() / GetParam()))
-      GTEST_SKIP() << GetParam() << " is not built";
-  }
   vellicor_testing::TempFolder folder_;
   fs::path home() const { return folder_.path() / "home"; }
 };
@@ -76,10 +82,8 @@ TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values("vq910", "vq9cl", "vq9kb", "vq9fm", "vq9av", "vq9wc",
-                                           "peruso", "srcprint", "filefind"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(suitePrograms()),
+                         [](const auto& info) { return info.param; });
 
 // With another argument beside it, --help is an ordinary argument: here a file name.
 TEST(OtherArguments, KeepTheirMeaning) {
@@ -92,7 +96,6 @@ TEST(OtherArguments, KeepTheirMeaning) {
 // A file named --help is still reachable, through a longer path.
 TEST(OtherArguments, AFileNamedHelpIsReachedThroughALongerPath) {
   const fs::path peruso = fs::path(VELLICOR_BINARY_DIR) / "peruso" / "peruso";
-  if (!fs::exists(peruso)) GTEST_SKIP() << "peruso is not built";
   vellicor_testing::TempFolder folder;
   const fs::path driveC = folder.path() / "home" / "drive_c";
   fs::create_directories(driveC / "vqhome");

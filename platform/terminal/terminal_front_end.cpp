@@ -9,8 +9,8 @@
 #include <csignal>
 #include <deque>
 
-#include "platform/host_time.h"
-#include "platform/machine.h"
+#include "platform/host/host_time.h"
+#include "platform/machine/machine.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 namespace {
 
