@@ -21,6 +21,7 @@ constexpr Program kPrograms[] = {
     {":\\vqhome\\vq9fm", true},   // Disk Format
     {":\\vqhome\\vq9av", false},  // Archive Viewer
     {":\\vqhome\\vq9wc", true},   // World Clock
+    {":\\vqhome\\vq9rc", true},   // Numeric Converter
 };
 
 using Tool = void (*)(console::Console&);

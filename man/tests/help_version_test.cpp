@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,24 +62,31 @@ TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
-// The first usage line is the one the README gives for the program, so neither can miss an
+// The first usage line is the first form of the manual page's SYNOPSIS (as man shows it;
+// the page writes arguments in italics, the usage line in capitals), so neither can miss an
 // argument the other has.
-TEST_P(EveryProgram, HelpsUsageLineIsTheReadmes) {
+TEST_P(EveryProgram, HelpsUsageLineIsTheManualPagesSynopsis) {
   const Answer answer = run(GetParam(), "--help", home());
   const std::string usage = answer.out.substr(0, answer.out.find('\n'));
   ASSERT_THAT(usage, StartsWith("Usage: "));
-  std::ifstream readme(fs::path(VELLICOR_SOURCE_DIR) / "README.md");
-  std::string line;
-  bool found = false;
-  while (std::getline(readme, line)) found = found || line == usage.substr(7);
-  EXPECT_TRUE(found) << "README.md has no line \"" << usage.substr(7) << "\"";
+  const fs::path page = fs::path(VELLICOR_SOURCE_DIR) / "man" / (std::string(GetParam()) + ".1");
+  std::string synopsis =
+      vellicor_testing::commandOutput("MANWIDTH=250 man -l --nh --nj " + page.string() +
+                                      " 2>/dev/null | col -b | sed -n '/^SYNOPSIS/{n;p;q}'");
+  synopsis = synopsis.substr(synopsis.find_first_not_of(' '));
+  synopsis = synopsis.substr(0, synopsis.find_last_not_of(" \n") + 1);
+  auto upper = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  EXPECT_EQ(upper(usage.substr(7)), upper(synopsis)) << page;
 }
 
 TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
   const std::string name = GetParam();
   const Answer answer = run(name, "--version", home());
   EXPECT_EQ(answer.exitCode, 0);
-  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\n");
+  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\nLicense MIT\n");
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
