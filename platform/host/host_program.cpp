@@ -11,6 +11,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <utility>
 
 extern char** environ;
 
@@ -28,26 +31,50 @@ int remainingMillis(Clock::time_point deadline) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
-}  // namespace
+bool isExecutableFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
 
-bool hostProgramExists(const std::string& name) {
-  if (name.empty()) return false;
-  auto executable = [](const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
-  };
-  if (name.find('/') != std::string::npos) return executable(name);
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
+// The first executable file of this name in PATH's folders (an empty entry is the current
+// folder), as execvp would find it.
+std::optional<std::string> searchedOnPath(const std::string& name, const std::string& folders) {
   std::size_t start = 0;
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
     const std::string folder = end > start ? folders.substr(start, end - start) : ".";
-    if (executable(folder + "/" + name)) return true;
+    if (isExecutableFile(folder + "/" + name)) return folder + "/" + name;
     start = end + 1;
   }
-  return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A program found once is remembered for the same PATH (one check that it is still there,
+// where a spawn by name would try every folder before it each time); one not found is
+// looked for again next time.
+std::optional<std::string> hostProgramPath(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string::npos)
+    return isExecutableFile(name) ? std::optional<std::string>(name) : std::nullopt;
+  const char* path = std::getenv("PATH");
+  const std::string folders = path ? path : "/usr/bin:/bin";
+  static std::mutex guard;
+  static std::map<std::pair<std::string, std::string>, std::string> found;
+  const std::lock_guard<std::mutex> lock(guard);
+  const auto key = std::make_pair(folders, name);
+  if (const auto it = found.find(key); it != found.end()) {
+    if (isExecutableFile(it->second)) return it->second;
+    found.erase(it);
+  }
+  std::optional<std::string> searched = searchedOnPath(name, folders);
+  if (searched) found[key] = *searched;
+  return searched;
+}
+
+bool hostProgramExists(const std::string& name) {
+  return hostProgramPath(name).has_value();
 }
 
 HostProgramResult runHostProgram(const std::vector<std::string>& argv,
@@ -75,7 +102,10 @@ HostProgramResult runHostProgram(const std::vector<std::string>& argv,
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+  const std::optional<std::string> program = hostProgramPath(argv[0]);
+  const int spawned =
+      program ? posix_spawn(&pid, program->c_str(), &actions, &attributes, args.data(), environ)
+              : posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (devNull >= 0) close(devNull);

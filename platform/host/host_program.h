@@ -24,5 +24,8 @@ HostProgramResult runHostProgram(const std::vector<std::string>& argv,
 
 // True when a program of this name is on PATH (an executable regular file).
 bool hostProgramExists(const std::string& name);
+// Where the program of this name is: the name itself when it holds a "/", otherwise the
+// first executable regular file of that name in PATH's folders.
+std::optional<std::string> hostProgramPath(const std::string& name);
 
 }  // namespace platform
