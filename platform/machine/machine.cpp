@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/dos/command_tail.h"
+#include "platform/host/host_time_zones.h"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       settings_(settings),
       clock_(frontEnd.timeSource()),
       dos_(settings.drives),
-      printer_(settings.lpt1, settings.lpt1Charset) {
+      printer_(settings.lpt1, settings.lpt1Charset),
+      timeZones_(makeHostTimeZones({.tz = settings.timeZone, .zoneInfo = settings.zoneInfo})) {
   video_.setAdapter(settings.adapter);
   printer_.setFailureReport([this](const std::string& text) { printerFailed(text); });
   if (settings.keyboardHost == KeyboardHostMode::Auto) {

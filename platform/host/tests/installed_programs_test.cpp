@@ -58,9 +58,9 @@ TEST_F(InstalledPrograms, DanglingLinksAreMendedAndEverythingElseStays) {
 }
 
 TEST_F(InstalledPrograms, TheSuitesNamesAreKnown) {
-  for (const char* name : {"vq910", "vq9cl", "peruso", "filefind"})
+  for (const char* name : {"vq910", "vq9cl", "vq9wc", "peruso", "filefind"})
     EXPECT_TRUE(platform::isSuiteProgram(name));
-  for (const char* name : {"vq9wc", "VQ910", "ls", ""})
+  for (const char* name : {"vq9xx", "VQ910", "ls", ""})
     EXPECT_FALSE(platform::isSuiteProgram(name)) << name;
 }
 

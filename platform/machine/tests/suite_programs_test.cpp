@@ -216,7 +216,7 @@ TEST_F(SuitePrograms, AMissingProgramOfTheSuiteIsNamed) {
   } cases[] = {
       {"peruso NOTES.TXT", "PERUSO is not installed in C:\\VQHOME:"},
       {"filefind.exe *.*", "FILEFIND is not installed in C:\\VQHOME:"},
-      {"vq9wc", "Bad command or file name"},
+      {"vq9xx", "Bad command or file name"},
   };
   int at = 0;
   for (const auto& c : cases) {
