@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/dos.h"
+#include "platform/dos_entry.h"
 #include "platform/dos_internal.h"
 
 namespace platform {
@@ -76,7 +77,8 @@ DosResult<int> Dos::open(const std::string& dosPath, OpenMode mode) {
   struct stat info;
   // Only regular files: DOS cannot open a directory, and a FIFO or a device on the host
   // could block or never end.
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      (mode != OpenMode::Read && writeProtected(info))) {
     ::close(fd);
     return DosError::AccessDenied;
   }
@@ -91,6 +93,11 @@ DosResult<int> Dos::create(const std::string& dosPath) {
   if (!host) return host.error();
   const int handle = freeHandle(handles_, imageFiles_);
   if (handle < 0) return DosError::TooManyOpenFiles;
+  // A read-only file is not emptied, whoever asks (root could).
+  if (struct stat info;
+      stat(host->c_str(), &info) == 0 && S_ISREG(info.st_mode) && writeProtected(info)) {
+    return DosError::AccessDenied;
+  }
   const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return dosErrorOfErrno(errno);
   handles_[handle] = fd;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dos_entry.h"
 #include "platform/host_program.h"
 
 namespace platform {
@@ -80,8 +81,10 @@ ImageFile inspectImage(const std::string& path) {
   const fs::path target = fs::canonical(path, error);
   if (!error) image.path = target.string();
   image.size = info.st_size;
-  image.state =
-      access(image.path.c_str(), W_OK) == 0 ? ImageState::RegularFile : ImageState::ReadOnly;
+  // A file without a write bit is write-protected for root too, as its owner meant.
+  image.state = !writeProtected(info) && access(image.path.c_str(), W_OK) == 0
+                    ? ImageState::RegularFile
+                    : ImageState::ReadOnly;
   return image;
 }
 

@@ -85,6 +85,21 @@ TEST_F(DosDirectoriesTest, DeleteFilesButNotReadOnlyOnesOrFolders) {
   EXPECT_EQ(dos_.deleteFile("Q:\\X"), DosError::InvalidDrive);
 }
 
+TEST_F(DosDirectoriesTest, AFileWithoutAWriteBitIsNotWrittenEvenByRoot) {
+  tree_.file("Docs/kept.txt", "kept");
+  chmod(tree_.path("Docs/kept.txt").c_str(), 0444);
+  for (const platform::OpenMode mode : {platform::OpenMode::Write, platform::OpenMode::ReadWrite}) {
+    EXPECT_EQ(dos_.open("C:\\DOCS\\KEPT.TXT", mode).error(), DosError::AccessDenied);
+  }
+  EXPECT_EQ(dos_.create("C:\\DOCS\\KEPT.TXT").error(), DosError::AccessDenied);
+  const platform::DosResult<int> reading =
+      dos_.open("C:\\DOCS\\KEPT.TXT", platform::OpenMode::Read);
+  ASSERT_TRUE(reading.ok());
+  char bytes[8] = {};
+  EXPECT_EQ(*dos_.read(*reading, bytes, sizeof bytes), 4u);  // still whole
+  dos_.close(*reading);
+}
+
 TEST_F(DosDirectoriesTest, DiskFreeFitsSixteenBitFields) {
   EXPECT_EQ(dos_.diskFree(16).error(), DosError::InvalidDrive);
   auto space = dos_.diskFree(2);

@@ -311,6 +311,15 @@ TEST_F(Format, FolderDrivesDevicesAndMissingDrivesAreRefusedAndNothingChanges) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
+TEST_F(Format, AnImageWithoutAWriteBitIsWriteProtectedForRootToo) {
+  writeFile(image(), "old image");
+  fs::permissions(image(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(run("format a: /f:360", "\r "), platform::kFormatFailed);
+  EXPECT_THAT(screen(), HasSubstr("Write protect error: drive A:'s image may not be written"));
+  EXPECT_EQ(contents(image()), "old image");
+  EXPECT_TRUE(strayFiles().empty());
+}
+
 TEST_F(Format, EscAtThePromptChangesNothing) {
   writeFile(image(), "old image");
   EXPECT_EQ(run("format a: /f:360", "\x1b"), platform::kFormatStopped);
