@@ -13,48 +13,64 @@ constexpr std::uint8_t kSearchMask = platform::kAttrDirectory | platform::kAttrS
 TreeWalk::TreeWalk(platform::Dos& dos, int drive, std::string searchName, OnMatch onMatch)
     : dos_(dos), drive_(drive), searchName_(std::move(searchName)), onMatch_(std::move(onMatch)) {}
 
+// Depth first without recursion: a stack of the folders on the path, each with the
+// subfolders still to search, so that neither the host's stack nor the time per folder
+// grows with the depth.
 void TreeWalk::run() {
-  std::string folder = "\\";
-  searchFolder(folder);
+  folder_.assign(1, '\\');
+  path_.clear();
+  if (!searchFolder()) return;
+  while (!path_.empty()) {
+    Level& level = path_.back();
+    if (level.next == level.subfolders.size()) {
+      folder_.resize(level.end);
+      path_.pop_back();
+      if (!path_.empty()) folder_.resize(path_.back().end);
+      continue;
+    }
+    folder_.resize(level.end);
+    folder_ += level.subfolders[level.next++];
+    folder_ += '\\';
+    searchFolder();
+  }
 }
 
 bool TreeWalk::onOwnPath(const platform::FindData& entry) const {
-  return std::find(path_.begin(), path_.end(),
-                   std::make_pair(entry.folderDevice, entry.folderInode)) != path_.end();
+  return std::any_of(path_.begin(), path_.end(), [&](const Level& level) {
+    return level.device == entry.folderDevice && level.inode == entry.folderInode;
+  });
 }
 
-void TreeWalk::searchFolder(std::string& folder) {
-  const std::string pattern = std::string{static_cast<char>('A' + drive_), ':'} + folder + "*.*";
+bool TreeWalk::enterable(const std::string& name) const {
+  // folder_ ends with "\": the subfolder's path is folder_ and its name.
+  return folder_.size() + name.size() <= kMaxFolderPath;
+}
+
+bool TreeWalk::searchFolder() {
+  const std::string pattern = std::string{static_cast<char>('A' + drive_), ':'} + folder_ + "*.*";
   platform::FindData entry;
   platform::DosError status =
       dos_.findFirst(pattern, kSearchMask, entry, platform::FindDetail::Names);
-  if (status != platform::DosError::None) return;  // unreadable or gone: passed over
+  if (status != platform::DosError::None) return false;  // unreadable or gone: passed over
   if (onOwnPath(entry)) {
     while (dos_.findNext(entry) == platform::DosError::None) {
     }
-    return;
+    return false;
   }
-  path_.emplace_back(entry.folderDevice, entry.folderInode);
-  std::vector<std::string> subfolders;
+  Level level{entry.folderDevice, entry.folderInode, folder_.size(), {}, 0};
   for (; status == platform::DosError::None; status = dos_.findNext(entry)) {
     if (entry.name.empty() || entry.name[0] == '.') continue;
     if (platform::wildcardMatch(searchName_, entry.name) &&
         dos_.findDetails(entry) == platform::DosError::None) {
-      onMatch_(folder, entry);
+      onMatch_(folder_, entry);
     }
     if ((entry.attributes & platform::kAttrDirectory) && !entry.symbolicLink &&
-        !entry.kernelFileSystem) {
-      subfolders.push_back(entry.name);
+        !entry.kernelFileSystem && enterable(entry.name)) {
+      level.subfolders.push_back(entry.name);
     }
   }
-  const std::size_t end = folder.size();
-  for (const std::string& name : subfolders) {
-    folder += name;
-    folder += '\\';
-    searchFolder(folder);
-    folder.resize(end);
-  }
-  path_.pop_back();
+  path_.push_back(std::move(level));
+  return true;
 }
 
 }  // namespace filefind
