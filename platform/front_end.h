@@ -70,6 +70,11 @@ class FrontEnd {
     (void)prompt;
     return false;
   }
+  // Blocks while a host program that the machine started runs: until fd is readable (it
+  // has ended) or timeoutMs of real time have passed. A front-end that hears an
+  // interruption meanwhile (Ctrl+C, SIGINT, SIGTERM) ends the program as in any wait, by
+  // throwing ProgramEnd. This one only waits (host_program.cpp).
+  virtual void waitForHost(Machine& machine, int fd, int timeoutMs);
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
 };

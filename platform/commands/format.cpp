@@ -143,7 +143,8 @@ int FormatRun::formatOnce(const ImageFile& image) {
       old ? layoutOfImageSize(static_cast<std::int64_t>(old->volumeBytes())) : layout;
   console_.write((old ? "Quick formatting " : "Formatting ") + oldLayout.name() + "\r\n");
 
-  PendingImage pending(image);
+  PendingImage pending(image,
+                       [this](int fd, int timeoutMs) { machine_.waitForHost(fd, timeoutMs); });
   const std::uint32_t serial = serialNow(machine_);
   const bool made = old ? pending.formatQuick(*old, serial) : pending.formatFull(layout, serial);
   const std::optional<FatGeometry> boot = made ? pending.bootSector() : std::nullopt;

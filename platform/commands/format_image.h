@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/commands/format_layout.h"
+#include "platform/host_program.h"
 
 namespace platform {
 
@@ -34,10 +36,14 @@ std::string readBootSector(const std::string& path);
 // How the new disk comes about.
 enum class FormatKind { Full, Quick };
 
-// A new disk being made beside the image; removed when dropped without commit().
+// A new disk being made beside the image, in a temporary named after this process
+// (".a.img.format-PID-XXXXXX"); removed when dropped without commit(), also when an
+// interruption thrown by the wait unwinds it. Temporaries that runs of processes now gone
+// left beside the image (killed outright) are removed when the next one is made.
 class PendingImage {
  public:
-  explicit PendingImage(const ImageFile& image);
+  // wait: how the tools are waited for (the machine's wait, which hears interruptions).
+  PendingImage(const ImageFile& image, HostProgramWait wait);
   ~PendingImage();
   PendingImage(const PendingImage&) = delete;
   PendingImage& operator=(const PendingImage&) = delete;
@@ -55,7 +61,9 @@ class PendingImage {
 
  private:
   bool create();
+  bool runTool(const std::vector<std::string>& argv);
   ImageFile image_;
+  HostProgramWait wait_;
   std::string tempPath_;
   bool committed_ = false;
 };
