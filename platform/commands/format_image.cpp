@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,11 +123,30 @@ ImageFile inspectImage(const std::string& path) {
   const fs::path target = fs::canonical(path, error);
   if (!error) image.path = target.string();
   image.size = info.st_size;
+  if (info.st_size > 0 && info.st_size < kSmallestDiskBytes) {
+    image.state = ImageState::TooSmall;
+    return image;
+  }
   // A file without a write bit is write-protected for root too, as its owner meant.
   image.state = !writeProtected(info) && access(image.path.c_str(), W_OK) == 0
                     ? ImageState::RegularFile
                     : ImageState::ReadOnly;
   return image;
+}
+
+ImageLock::ImageLock(const ImageFile& image) {
+  if (image.state != ImageState::RegularFile) return;
+  fd_ = open(image.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd_ < 0) return;
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    heldElsewhere_ = errno == EWOULDBLOCK;
+    break;
+  }
+}
+
+ImageLock::~ImageLock() {
+  if (fd_ >= 0) close(fd_);  // and the lock with it
 }
 
 std::string readBootSector(const std::string& path) {

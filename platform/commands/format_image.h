@@ -17,6 +17,7 @@ namespace platform {
 enum class ImageState {
   Missing,      // nothing there yet; its folder exists
   RegularFile,  // an image that can be replaced
+  TooSmall,     // a regular file, not empty, smaller than the smallest disk: no disk
   ReadOnly,     // a regular file that may not be written
   NotAFile,     // a device, a folder, anything but a regular file
   NoFolder,     // its folder is gone
@@ -29,6 +30,21 @@ struct ImageFile {
 };
 
 ImageFile inspectImage(const std::string& path);
+
+// An exclusive lock (flock) on the image for as long as it lives, as programs that use a
+// disk image take one; heldElsewhere() when another has it (the image is in use).
+class ImageLock {
+ public:
+  explicit ImageLock(const ImageFile& image);
+  ~ImageLock();
+  ImageLock(const ImageLock&) = delete;
+  ImageLock& operator=(const ImageLock&) = delete;
+  bool heldElsewhere() const { return heldElsewhere_; }
+
+ private:
+  int fd_ = -1;
+  bool heldElsewhere_ = false;
+};
 
 // The first sector of the image ("" when it cannot be read).
 std::string readBootSector(const std::string& path);

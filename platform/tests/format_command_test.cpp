@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -54,6 +55,9 @@ std::string contents(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// The bytes of an image that a test keeps: a 360K file (a smaller one holds no disk).
+const std::string kOldImage = std::string(368640, 'o');
 
 // True once the process has ended (a zombie counts), waited for up to 10 s.
 bool processEnds(pid_t pid) {
@@ -367,18 +371,50 @@ TEST_F(Format, FolderDrivesDevicesAndMissingDrivesAreRefusedAndNothingChanges) {
 }
 
 TEST_F(Format, AnImageWithoutAWriteBitIsWriteProtectedForRootToo) {
-  writeFile(image(), "old image");
+  writeFile(image(), kOldImage);
   fs::permissions(image(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(run("format a: /f:360", "\r "), platform::kFormatFailed);
   EXPECT_THAT(screen(), HasSubstr("Write protect error: drive A:'s image may not be written"));
-  EXPECT_EQ(contents(image()), "old image");
+  EXPECT_EQ(contents(image()), kOldImage);
   EXPECT_TRUE(strayFiles().empty());
 }
 
+// A file too small for any disk, and an image that another program holds locked, are
+// refused before the prompt; nothing changes.
+TEST_F(Format, AnImageThatIsNoDiskOrIsLockedElsewhereIsRefused) {
+  struct Case {
+    std::size_t bytes;
+    bool locked;
+    const char* message;
+  };
+  const Case cases[] = {
+      {100, false, "Drive A:'s image (100 bytes) is not a disk: the smallest is 160K"},
+      {163839, false, "Drive A:'s image (163839 bytes) is not a disk: the smallest is 160K"},
+      {1474560, true, "Drive not ready: drive A:'s image is in use (locked) elsewhere"},
+  };
+  for (const Case& c : cases) {
+    const std::string old(c.bytes, 'x');
+    writeFile(image(), old);
+    const int holder = open(image().c_str(), O_RDONLY | O_CLOEXEC);
+    if (c.locked) {
+      ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
+    EXPECT_EQ(run("format a:", " "), platform::kFormatFailed) << c.message;
+    close(holder);
+    EXPECT_THAT(screen(), HasSubstr(c.message));
+    EXPECT_THAT(screen(), Not(HasSubstr("ENTER"))) << c.message;  // refused before the prompt
+    EXPECT_EQ(contents(image()), old) << c.message;
+    EXPECT_TRUE(strayFiles().empty()) << c.message;
+    machine_->video().setMode(25);  // a clear screen for the next case
+  }
+  // Once the other program has let go, the image is formatted.
+  EXPECT_EQ(run("format a:", "\rn"), platform::kFormatDone);
+}
+
 TEST_F(Format, EscAtThePromptChangesNothing) {
-  writeFile(image(), "old image");
+  writeFile(image(), kOldImage);
   EXPECT_EQ(run("format a: /f:360", "\x1b"), platform::kFormatStopped);
-  EXPECT_EQ(contents(image()), "old image");
+  EXPECT_EQ(contents(image()), kOldImage);
 }
 
 TEST_F(Format, AFailedOrInterruptedFormatLeavesTheOldImageWhole) {
