@@ -1,5 +1,8 @@
 #pragma once
-// LPT1: a byte stream to a host file (appended) or to a command's standard input.
+// LPT1: a byte stream to a host file (appended) or to a command's standard input. A printer
+// that takes no data for its time-out (a FIFO that no program reads, a command that reads
+// nothing or does not end) fails as the BIOS printer time-out did: DriveNotReady, with the
+// reason in failure().
 
 #include <memory>
 #include <string>
@@ -14,17 +17,25 @@ class Video;
 
 enum class PrinterCharset { Utf8, Cp437 };
 
+// How long the printer may take no data (VELLICOR_LPT1_TIMEOUT, whole seconds).
+inline constexpr int kPrinterTimeoutSeconds = 30;
+inline constexpr int kMaxPrinterTimeoutSeconds = 3600;
+
 struct PrinterTarget {
   enum class Kind { File, Command } kind = Kind::File;
   std::string path;               // Kind::File: the host file
   std::vector<std::string> argv;  // Kind::Command: program and arguments, run without a shell
+  int timeoutSeconds = kPrinterTimeoutSeconds;
 };
 
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
-  virtual DosError write(std::string_view bytes) = 0;
+  // A time-out is DriveNotReady, with its reason.
+  virtual DosError write(std::string_view bytes, std::string& reason) = 0;
   virtual DosError close() = 0;
+  // Why close() answered DriveNotReady.
+  virtual std::string closeReason() const { return ""; }
 };
 
 class Printer {
@@ -43,11 +54,15 @@ class Printer {
   int status();
 
   const PrinterTarget& target() const { return target_; }
+  // What the last write or finish that failed with a time-out ran into ("the printer took
+  // no data for 30 seconds (VELLICOR_LPT1_TIMEOUT)"); "" after any other end.
+  const std::string& failure() const { return failure_; }
 
  private:
   PrinterTarget target_;
   PrinterCharset charset_;
   std::unique_ptr<PrinterSink> sink_;
+  std::string failure_;
 };
 
 }  // namespace platform
