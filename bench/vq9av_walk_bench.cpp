@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "vq9av/archives.h"
 
 namespace {

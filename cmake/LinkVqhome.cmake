@@ -8,7 +8,8 @@
 # folder exists. A file in vqhome that is not a link is left alone. Nothing is linked for a
 # staged install (DESTDIR set) or with VELLICOR_LINK_VQHOME=off.
 
-set(programs vq910 vq9cl vq9kb vq9fm vq9av peruso srcprint filefind)
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramTable.cmake)
+vellicor_read_programs(${CMAKE_CURRENT_LIST_DIR}/../programs.txt)
 
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   message(STATUS "vqhome: staged install (DESTDIR), no links made")
@@ -53,7 +54,7 @@ if(NOT IS_ABSOLUTE "${prefix}")
   get_filename_component(prefix "${prefix}" ABSOLUTE)  # against the working directory
 endif()
 
-foreach(program IN LISTS programs)
+foreach(program IN LISTS VELLICOR_PROGRAMS)
   set(target "${prefix}/bin/${program}")
   set(link "${vqhome}/${program}")
   if(NOT EXISTS "${target}")

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "console/number_text.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace console {
 

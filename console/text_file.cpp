@@ -1,7 +1,7 @@
 #include "console/text_file.h"
 
-#include "platform/cp437.h"
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
+#include "platform/pc/cp437.h"
 
 namespace console {
 

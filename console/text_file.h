@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/settings.h"
+#include "platform/dos/dos.h"
+#include "platform/host/settings.h"
 
 namespace console {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/scratch_folder.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "srcprint/include_rule.h"
 #include "srcprint/source_file.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/mouse.h"
+#include "platform/pc/mouse.h"
 #include "platform/terminal/input_decoder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/scratch_folder.h"
-#include "platform/settings.h"
+#include "platform/host/settings.h"
 
 namespace {
 

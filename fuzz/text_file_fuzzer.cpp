@@ -8,7 +8,7 @@
 
 #include "console/text_file.h"
 #include "fuzz/scratch_folder.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/drive_map.h"
+#include "platform/dos/drive_map.h"
 
 namespace peruso {
 

@@ -1,6 +1,6 @@
 #include "srcprint/source_file.h"
 
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
 
 namespace srcprint {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/text_file.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 
 namespace srcprint {
 

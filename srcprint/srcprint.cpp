@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
 #include "srcprint/include_rule.h"
 #include "srcprint/source_file.h"
 
@@ -51,13 +51,16 @@ class SourcePrinter {
     }
   }
 
-  // Nesting ends where no more files can be open: the open fails and the error line is
-  // printed, so a file that includes itself ends in order.
+  // Nesting ends where no more files can be open: the open fails and the error line says
+  // so, so a file that includes itself ends in order.
   void PRINTINCLUDE(std::string_view line) {
     const std::string name = INCLUDENAME(line);
     console::TextFile file = OPENSOURCE(machine_.dos(), name);
     if (!file.ok()) {
-      PRINTLINE(" Error:  Include file not found (" + name + ")");
+      const bool tooDeep = file.error() == platform::DosError::TooManyOpenFiles;
+      PRINTLINE(std::string(tooDeep ? " Error:  Include files nested too deep ("
+                                    : " Error:  Include file not found (") +
+                name + ")");
       return;
     }
     printFile(file);

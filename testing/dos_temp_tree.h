@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "testing/temp_folder.h"
 
 namespace vellicor_testing {

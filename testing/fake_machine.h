@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/virtual_time.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/virtual_time.h"
 
 namespace vellicor_testing {
 
@@ -41,10 +41,11 @@ class FakeFrontEnd : public platform::FrontEnd {
                 const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
   // Calls onHostWait when it is set (a test's interruption throws ProgramEnd there), else
-  // only waits.
-  void waitForHost(platform::Machine& machine, int fd, int timeoutMs) override {
-    if (onHostWait) return onHostWait(fd, timeoutMs);
-    platform::FrontEnd::waitForHost(machine, fd, timeoutMs);
+  // leaves the wait to the machine.
+  bool waitForHost(platform::Machine&, int fd, int timeoutMs) override {
+    if (!onHostWait) return false;
+    onHostWait(fd, timeoutMs);
+    return true;
   }
 
   // --- input, carried out one event per wait for input ---

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace vellicor_testing {
 

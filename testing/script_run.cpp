@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/script/script_front_end.h"
 #include "testing/temp_folder.h"
 

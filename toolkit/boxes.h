@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace toolkit {
 

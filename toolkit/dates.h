@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace toolkit {
 

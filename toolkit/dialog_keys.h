@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scancodes.h"
+#include "platform/pc/scancodes.h"
 
 namespace toolkit::keys {
 

@@ -238,6 +238,9 @@ bool runLineEditor(console::Console& con, int row, int& column, int& length, int
     editor.setText(text);
     editor.setOverwrite(true);
   }
+  // A run of refused keys beeps once: a long paste or a held key that overflows the field
+  // would otherwise beep for every key of it (a paste of 100,000 characters for hours).
+  bool lastRefused = false;
   for (;;) {
     const std::string key = editor.nextKey();
     if (keys::plain(key) == keys::kEnter) break;
@@ -245,7 +248,9 @@ bool runLineEditor(console::Console& con, int row, int& column, int& length, int
       text.clear();
       return false;
     }
-    if (!editor.act(key)) ERRBEEP(con.machine());
+    const bool refused = !editor.act(key);
+    if (refused && !lastRefused) ERRBEEP(con.machine());
+    lastRefused = refused;
   }
   text = editor.text();
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The line editor: one line of text in a field of fixed width after an optional prompt,
-// with insert and overwrite modes, word-wise movement and deletion. Enter ends it.
+// with insert and overwrite modes, word-wise movement and deletion. Enter ends it. A
+// refused key beeps; the keys refused right after it do not.
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/colours.h"
-#include "console/text_file.h"
+#include "platform/dos/suite_config.h"
 #include "toolkit/mouse_pointer.h"
 #include "toolkit/restart.h"
 #include "toolkit/screen_text.h"
@@ -23,14 +23,10 @@ void mouseFunction(platform::Machine& machine, std::int16_t function) {
 // The first line of the configuration file, whole; the fatal error report when there is
 // none to read.
 std::string installationDrive(console::Console& con) {
-  console::TextFile config(con.machine().dos(), std::string(kConfigFile));
-  if (!config.ok()) con.fatalError(config.error());
-  std::optional<std::string> line = config.readLine();
-  if (!line) {
-    if (config.error() != platform::DosError::None) con.fatalError(config.error());
-    con.fatalError(kInputPastEnd);
-  }
-  return *line;
+  const auto line = platform::readSuiteConfigLine(con.machine().dos());
+  if (!line) con.fatalError(line.error());
+  if (!*line) con.fatalError(kInputPastEnd);
+  return **line;
 }
 
 }  // namespace

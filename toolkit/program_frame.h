@@ -8,13 +8,15 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/dos/suite_config.h"
 #include "toolkit/menu_tables.h"
 #include "toolkit/pulldown.h"
 
 namespace toolkit {
 
-// The configuration file: its first line is the drive letter of the installation.
-inline constexpr std::string_view kConfigFile = "c:\\vq9.cfg";
+// The configuration file: its first line is the drive letter of the installation (read by
+// platform::readSuiteConfigLine).
+inline constexpr std::string_view kConfigFile = platform::kSuiteConfigFile;
 
 // Runs the program's main routine until it returns; a RESTART inside it starts it afresh.
 // The restart unwinds the routine first, so any number of restarts keeps the stack flat.

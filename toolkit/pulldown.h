@@ -4,7 +4,7 @@
 // returns the chosen (menu, item) pair, item 0 when nothing was chosen. Every menu program
 // calls it with its own bar, menu arrays and the arguments below.
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/menu_tables.h"
 
 namespace toolkit {

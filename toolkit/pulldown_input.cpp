@@ -1,7 +1,7 @@
 // The menu engine's answers to a mouse press, a release and a key. Each handler answers
 // true when the engine returns.
 
-#include "platform/scancodes.h"
+#include "platform/pc/scancodes.h"
 #include "toolkit/pulldown_engine.h"
 
 namespace toolkit::detail {

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace toolkit {
 

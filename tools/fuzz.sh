@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds a libFuzzer target (clang, ASan, UBSan) in build-fuzz and runs it on a corpus
-# seeded from the tests; fuzz/targets.txt lists the targets.
+# Builds a libFuzzer target (clang, ASan, UBSan: the fuzz preset) in build-fuzz and runs it
+# on a corpus seeded from the tests; fuzz/targets.txt lists the targets.
 #   tools/fuzz.sh TARGET [SECONDS=300] [JOBS=1]   one target
 #   tools/fuzz.sh --all [SECONDS=300]             every target in turn
 #   tools/fuzz.sh --list                          the targets' names
@@ -31,19 +31,15 @@ case "${1:-}" in
 esac
 
 name=$1
+executable=fuzz/${name}_fuzzer
 seconds=${2:-300}
 jobs=${3:-1}
-executable=$(field "$name" 2)
 maxLength=$(field "$name" 4)
-if [ -z "$executable" ]; then
+if [ -z "$(field "$name" 1)" ]; then
   echo "fuzz.sh: no target \"$name\" (tools/fuzz.sh --list)" >&2
   exit 2
 fi
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLICOR_SANITIZE=ON -DVELLICOR_FUZZ=ON \
-  -DVELLICOR_TESTS=OFF -DVELLICOR_BENCH=OFF > /dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" > /dev/null)
 # The build's output only when it fails, so that a broken target says why.
 if ! log=$(cmake --build "$build" -j "${VELLICOR_JOBS:-$(nproc)}" \
              --target "$(basename "$executable")" 2>&1); then

@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # Builds the whole suite and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-asan and runs every test there. A sanitizer report fails the run, whichever
-# process wrote it (a test, or a program a test started): every report goes to a file in
-# build-asan/sanitizer-reports, and any file there is printed and fails the run.
+# in build-asan (the asan preset) and runs every test there. A sanitizer report fails the
+# run, whichever process wrote it (a test, or a program a test started): every report goes
+# to a file in build-asan/sanitizer-reports, and any file there is printed and fails the run.
 #   tools/sanitize-tests.sh [ctest arguments...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELLICOR_ASAN_BUILD:-$root/build-asan}
 jobs=${VELLICOR_JOBS:-$(nproc)}
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELLICOR_SANITIZE=ON -DVELLICOR_BENCH=OFF > /dev/null
+(cd "$root" && cmake --preset asan -B "$build" > /dev/null)
 cmake --build "$build" -j "$jobs"
 reports=$build/sanitizer-reports
 rm -rf "$reports"

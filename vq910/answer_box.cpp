@@ -1,7 +1,7 @@
 #include "vq910/answer_box.h"
 
 #include "console/colours.h"
-#include "platform/text_case.h"
+#include "platform/pc/text_case.h"
 #include "toolkit/boxes.h"
 #include "toolkit/edit_line.h"
 #include "toolkit/screen_text.h"

@@ -1,6 +1,7 @@
 #include "vq910/tools.h"
 
 #include "console/colours.h"
+#include "platform/pc/text_case.h"
 #include "toolkit/screen_text.h"
 #include "vq910/answer_box.h"
 
@@ -57,10 +58,23 @@ void runTool(console::Console& con, const Tool& tool) {
 std::string commandLineOf(std::string_view program, std::string_view answer, bool oneName) {
   std::string line(program);
   line += ' ';
-  const bool quote = oneName && answer.find(' ') != std::string_view::npos;
-  if (quote) line += '"';
-  line += answer;
-  if (quote) line += '"';
+  if (!oneName) return line + std::string(answer);
+  // The name runs up to the first ">" outside the user's own quotes; the redirection after
+  // it stays as typed. The name's quotes are dropped (DOS names hold none), so that a quote
+  // typed in it can never end the quotes put around a name with blanks.
+  bool quoted = false;
+  std::size_t redirection = 0;
+  while (redirection < answer.size() && (quoted || answer[redirection] != '>')) {
+    if (answer[redirection] == '"') quoted = !quoted;
+    ++redirection;
+  }
+  std::string name;
+  for (const char ch : answer.substr(0, redirection))
+    if (ch != '"') name += ch;
+  name = platform::trimmed(name);
+  if (name.find(' ') != std::string::npos) name = '"' + name + '"';
+  line += name;
+  if (redirection < answer.size()) line += ' ' + std::string(answer.substr(redirection));
   return line;
 }
 

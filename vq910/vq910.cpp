@@ -20,6 +20,8 @@ constexpr Program kPrograms[] = {
     {":\\vqhome\\vq9kb", true},
     {":\\vqhome\\vq9fm", true},
     {":\\vqhome\\vq9av", false},
+    // vq9rc takes the menu programs' options.
+    {":\\vqhome\\vq9rc", true},
 };
 
 using Tool = void (*)(console::Console&);

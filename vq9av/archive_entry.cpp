@@ -1,7 +1,7 @@
 #include "vq9av/archive_entry.h"
 
-#include "platform/clock.h"
-#include "platform/host_time.h"
+#include "platform/host/host_time.h"
+#include "platform/pc/clock.h"
 
 namespace vq9av {
 

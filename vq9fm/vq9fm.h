@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace vq9fm {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace vq9kb {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "examples/toolkit-demo/demo_arguments.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace toolkit_demo {
 

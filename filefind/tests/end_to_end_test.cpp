@@ -24,7 +24,7 @@ const std::string kBinary = VELLICOR_BINARY_DIR "/filefind/filefind";
 class FileFindEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access(kBinary.c_str(), X_OK) != 0) GTEST_SKIP() << "filefind is not built";
+    if (access(kBinary.c_str(), X_OK) != 0) FAIL() << "filefind is not built";
     tree_.folder("home");
     tree_.folder("d");
     for (int i = 0; i < 30; ++i) tree_.file("d/f" + std::to_string(i) + ".txt");

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/tests/fat_image_fixture.h"
+#include "platform/dos/tests/fat_image_fixture.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -18,7 +18,7 @@ const std::string kBinary = VELLICOR_BINARY_DIR "/filefind/filefind";
 class FileFindOnImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access(kBinary.c_str(), X_OK) != 0) GTEST_SKIP() << "filefind is not built";
+    if (access(kBinary.c_str(), X_OK) != 0) FAIL() << "filefind is not built";
     if (!fattest::haveMtools()) GTEST_SKIP() << "mtools is not installed";
     setenv("VELLICOR_HOME", folder_.string().c_str(), 1);
     setenv("VELLICOR_DRIVES", ("A=" + image_).c_str(), 1);

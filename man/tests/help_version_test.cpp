@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/shell_command.h"
 #include "testing/temp_folder.h"
@@ -35,12 +38,16 @@ Answer run(const std::string& program, const std::string& arguments, const fs::p
   return answer;
 }
 
-class EveryProgram : public ::testing::TestWithParam<const char*> {
+// The suite's programs, as programs.txt lists them (the build passes them in).
+std::vector<std::string> suitePrograms() {
+  std::vector<std::string> names;
+  std::istringstream words(VELLICOR_PROGRAMS);
+  for (std::string name; words >> name;) names.push_back(name);
+  return names;
+}
+
+class EveryProgram : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELLICOR_BINARY_DIR) / GetParam() / GetParam()))
-      GTEST_SKIP() << GetParam() << " is not built";
-  }
   vellicor_testing::TempFolder folder_;
   fs::path home() const { return folder_.path() / "home"; }
 };
@@ -55,31 +62,36 @@ TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
-// The first usage line is the one the README gives for the program, so neither can miss an
+// The first usage line is the first form of the manual page's SYNOPSIS (as man shows it;
+// the page writes arguments in italics, the usage line in capitals), so neither can miss an
 // argument the other has.
-TEST_P(EveryProgram, HelpsUsageLineIsTheReadmes) {
+TEST_P(EveryProgram, HelpsUsageLineIsTheManualPagesSynopsis) {
   const Answer answer = run(GetParam(), "--help", home());
   const std::string usage = answer.out.substr(0, answer.out.find('\n'));
   ASSERT_THAT(usage, StartsWith("Usage: "));
-  std::ifstream readme(fs::path(VELLICOR_SOURCE_DIR) / "README.md");
-  std::string line;
-  bool found = false;
-  while (std::getline(readme, line)) found = found || line == usage.substr(7);
-  EXPECT_TRUE(found) << "README.md has no line \"" << usage.substr(7) << "\"";
+  const fs::path page = fs::path(VELLICOR_SOURCE_DIR) / "man" / (std::string(GetParam()) + ".1");
+  std::string synopsis =
+      vellicor_testing::commandOutput("MANWIDTH=250 man -l --nh --nj " + page.string() +
+                                      " 2>/dev/null | col -b | sed -n '/^SYNOPSIS/{n;p;q}'");
+  synopsis = synopsis.substr(synopsis.find_first_not_of(' '));
+  synopsis = synopsis.substr(0, synopsis.find_last_not_of(" \n") + 1);
+  auto upper = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  EXPECT_EQ(upper(usage.substr(7)), upper(synopsis)) << page;
 }
 
 TEST_P(EveryProgram, VersionGivesTheNameAndTheSuitesVersion) {
   const std::string name = GetParam();
   const Answer answer = run(name, "--version", home());
   EXPECT_EQ(answer.exitCode, 0);
-  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\n");
+  EXPECT_EQ(answer.out, name + " (Vellicor) " VELLICOR_VERSION "\nLicense MIT\n");
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values("vq910", "vq9cl", "vq9kb", "vq9fm", "vq9av", "peruso",
-                                           "srcprint", "filefind"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(suitePrograms()),
+                         [](const auto& info) { return info.param; });
 
 // With another argument beside it, --help is an ordinary argument: here a file name.
 TEST(OtherArguments, KeepTheirMeaning) {
@@ -92,7 +104,6 @@ TEST(OtherArguments, KeepTheirMeaning) {
 // A file named --help is still reachable, through a longer path.
 TEST(OtherArguments, AFileNamedHelpIsReachedThroughALongerPath) {
   const fs::path peruso = fs::path(VELLICOR_BINARY_DIR) / "peruso" / "peruso";
-  if (!fs::exists(peruso)) GTEST_SKIP() << "peruso is not built";
   vellicor_testing::TempFolder folder;
   const fs::path driveC = folder.path() / "home" / "drive_c";
   fs::create_directories(driveC / "vqhome");

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "peruso/peruso.h"
-#include "platform/tests/fat_image_fixture.h"
+#include "platform/dos/tests/fat_image_fixture.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 

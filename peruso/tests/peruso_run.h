@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "peruso/peruso.h"
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 

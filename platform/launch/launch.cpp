@@ -1,6 +1,5 @@
 #include "platform/launch/launch.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>  // program_invocation_short_name
@@ -8,34 +7,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/host_time.h"
 #include "platform/launch/program_info.h"
+#include "platform/launch/streams_front_end.h"
 #include "platform/script/script_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
 
 namespace platform {
 namespace {
-
-// Console programs have no screen to present; a wait only lets its time pass.
-class ConsoleFrontEnd : public FrontEnd {
- public:
-  TimeSource& timeSource() override { return time_; }
-  void wait(Machine&, std::optional<Micros> deadline, WaitKind) override {
-    if (!deadline) return;
-    const Micros left = *deadline - time_.monotonic();
-    if (left <= 0) return;
-    timespec pause{static_cast<time_t>(left / 1'000'000),
-                   static_cast<long>(left % 1'000'000) * 1000};
-    nanosleep(&pause, nullptr);
-  }
-  void tone(int, int) override {}
-  void handOver(Machine&, const std::string&, const std::string&,
-                const std::vector<std::string>&) override {}
-  void programEnded(int, const std::string&) override {}
-
- private:
-  HostTimeSource time_;
-};
 
 std::string workingDirectory() {
   char path[PATH_MAX];
@@ -78,8 +56,8 @@ std::string commandTailOf(int argc, char** argv) {
   return tail;
 }
 
-int runFullScreen(int argc, char** argv, const ProgramMain& program) {
-  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
+int runFullScreen(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info) {
+  if (const auto answered = answerInfoOption(argc, argv, info)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
   std::string error;
@@ -93,18 +71,20 @@ int runFullScreen(int argc, char** argv, const ProgramMain& program) {
   return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::FullScreen);
 }
 
-int runConsole(int argc, char** argv, const ProgramMain& program) {
-  if (const auto answered = answerInfoOption(argc, argv)) return *answered;
+int runConsole(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info) {
+  if (const auto answered = answerInfoOption(argc, argv, info)) return *answered;
   const std::optional<Settings> settings = settingsOrComplain();
   if (!settings) return 2;
-  ConsoleFrontEnd frontEnd;
-  return run(frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::Console);
+  const std::unique_ptr<FrontEnd> frontEnd = makeStreamsFrontEnd();
+  return run(*frontEnd, *settings, commandTailOf(argc, argv), program, ProgramKind::Console);
 }
 
-int runConsole(int argc, char** argv, const ArgumentsMain& program) {
+int runConsole(int argc, char** argv, const ArgumentsMain& program, const ProgramInfo& info) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return runConsole(argc, argv,
-                    [&](Machine& machine, const std::string&) { program(machine, arguments); });
+  return runConsole(argc, argv, ProgramMain([&](Machine& machine, const std::string&) {
+                      program(machine, arguments);
+                    }),
+                    info);
 }
 
 }  // namespace platform

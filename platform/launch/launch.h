@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/launch/program_info.h"
 #include "platform/launch/run_program.h"
 
 namespace platform {
@@ -21,10 +22,24 @@ using ArgumentsMain =
 std::string commandTailOf(int argc, char** argv);
 
 // A full-screen program: the terminal, or the script front-end when VELLICOR_SCRIPT is set.
-int runFullScreen(int argc, char** argv, const ProgramMain& program);
+// info answers --help and --version.
+int runFullScreen(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info);
 
 // A console program: standard input and output, no screen.
-int runConsole(int argc, char** argv, const ProgramMain& program);
-int runConsole(int argc, char** argv, const ArgumentsMain& program);
+int runConsole(int argc, char** argv, const ProgramMain& program, const ProgramInfo& info);
+int runConsole(int argc, char** argv, const ArgumentsMain& program, const ProgramInfo& info);
+
+// The forms a program's main calls, with the program's own info (thisProgram(), which each
+// program's build defines): taken here, in the program, so that the launcher's library
+// needs none (a test that links it is no program).
+inline int runFullScreen(int argc, char** argv, const ProgramMain& program) {
+  return runFullScreen(argc, argv, program, thisProgram());
+}
+inline int runConsole(int argc, char** argv, const ProgramMain& program) {
+  return runConsole(argc, argv, program, thisProgram());
+}
+inline int runConsole(int argc, char** argv, const ArgumentsMain& program) {
+  return runConsole(argc, argv, program, thisProgram());
+}
 
 }  // namespace platform

@@ -10,7 +10,8 @@ std::optional<int> answerInfoOption(int argc, char** argv, const ProgramInfo& in
   const std::string_view argument = argv[1];
   std::string answer;
   if (argument == "--version") {
-    answer = std::string(info.name) + " (Vellicor) " + std::string(info.version) + "\n";
+    answer = std::string(info.name) + " (Vellicor) " + std::string(info.version) + "\n" +
+             "License MIT\n";
   } else if (argument == "--help") {
     answer = std::string(info.help);
   } else {

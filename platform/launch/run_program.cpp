@@ -80,7 +80,7 @@ int runProgram(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings
   const ProgramEnd end = runToItsEnd(machine, commandTail, program, kind);
   streams.flush();
   frontEnd.programEnded(end.code, end.reason);
-  return end.code;
+  return frontEnd.failedExitCode().value_or(end.code);
 }
 
 }  // namespace platform

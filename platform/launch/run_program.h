@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 
@@ -27,7 +27,8 @@ inline constexpr int kUnexpectedErrorExitCode = 1;
 // system" and a key (type-ahead discarded first); then exit code 1, unless the wait for
 // that key ends the run itself (the script runs out, Ctrl+C). Then standard output is
 // flushed and the front-end hears programEnded (the terminal given back, the transcript's
-// `exit` line). Returns the exit code.
+// `exit` line). Returns the exit code (the front-end's own when it failed: a transcript
+// that could not be written).
 int runProgram(FrontEnd& frontEnd, StdStreams& streams, const Settings& settings,
                const std::string& commandTail, const ProgramMain& program, ProgramKind kind);
 

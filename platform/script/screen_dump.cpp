@@ -1,6 +1,6 @@
 #include "platform/script/screen_dump.h"
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 
 namespace platform::script {
 

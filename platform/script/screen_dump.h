@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/mouse.h"
-#include "platform/video.h"
+#include "platform/pc/mouse.h"
+#include "platform/pc/video.h"
 
 namespace platform::script {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
 
 namespace platform::script {
 namespace {

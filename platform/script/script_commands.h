@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/scancodes.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/scancodes.h"
 
 namespace platform::script {
 

@@ -3,15 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
-#include "platform/host_time.h"
-#include "platform/machine.h"
+#include "platform/host/host_time.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/virtual_time.h"
 #include "platform/script/screen_dump.h"
 #include "platform/script/script_commands.h"
-#include "platform/virtual_time.h"
 
 namespace platform::script {
 namespace {
@@ -34,7 +36,8 @@ std::string printable(const std::string& text) {
   return shown;
 }
 
-class ScriptFrontEnd : public FrontEnd {
+// The front-end is its own machine observer: the transcript records what the machine tells.
+class ScriptFrontEnd : public FrontEnd, public MachineObserver {
  public:
   ScriptFrontEnd(ParsedScript script, std::ostream& out, Micros clockStart,
                  std::unique_ptr<std::ostream> ownedOut)
@@ -57,11 +60,9 @@ class ScriptFrontEnd : public FrontEnd {
     write(line + "\n");
     throw ProgramEnd{0, ""};  // headless: the replacement is not run
   }
-  bool recordCommand(const std::string& commandLine) override {
-    write("command " + printable(commandLine) + "\n");
-    return true;
-  }
-  void recordTypematic(int delay, int rate) override {
+  MachineObserver* machineObserver() override { return this; }
+  void commandLine(const std::string& line) override { write("command " + printable(line) + "\n"); }
+  void typematicCall(int delay, int rate) override {
     write("typematic " + std::to_string(delay) + " " + std::to_string(rate) + "\n");
   }
   // Headless: the command line is in the transcript already; the child is not started.
@@ -69,12 +70,22 @@ class ScriptFrontEnd : public FrontEnd {
   void programEnded(int code, const std::string& reason) override {
     if (!error_.empty()) write(error_ + "\n");
     write("exit " + (reason.empty() ? std::to_string(code) : reason) + "\n");
+    if (!writeError_.empty())
+      std::cerr << program_invocation_short_name
+                << ": VELLICOR_SCRIPT_OUT: cannot write the transcript: " << writeError_ << "\n";
+  }
+  std::optional<int> failedExitCode() const override {
+    return writeError_.empty() ? std::nullopt : std::optional<int>(kTranscriptFailed);
   }
 
  private:
+  // A transcript that cannot be written (a full disk) ends the run as a failure once the
+  // program has ended: nothing more is written to it.
   void write(const std::string& text) {
+    if (!writeError_.empty()) return;
     out_ << text;
     out_.flush();
+    if (!out_) writeError_ = std::strerror(errno);
   }
   void stopOnScriptError() {
     if (error_.empty()) return;
@@ -86,7 +97,10 @@ class ScriptFrontEnd : public FrontEnd {
   bool execute(Machine& machine, const Command& command);
 
   std::deque<Command> commands_;
+  static constexpr int kTranscriptFailed = 2;  // as for a malformed setting
+
   std::string error_;
+  std::string writeError_;           // why the transcript could not be written; "" while it can
   std::deque<ScriptKey> typing_;     // keys of the current key/type command not yet given
   std::optional<Micros> waitUntil_;  // the end of the current `wait` command
   std::unique_ptr<std::ostream> ownedOut_;
@@ -164,6 +178,11 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
   if (path == "-") {
     text << std::cin.rdbuf();
     return text.str();
+  }
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  if (std::error_code ignored; std::filesystem::is_directory(path, ignored)) {
+    error = "VELLICOR_SCRIPT: \"" + path + "\" is a folder, not a script";
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/front_end.h"
-#include "platform/settings.h"
+#include "platform/host/settings.h"
+#include "platform/pc/front_end.h"
 
 namespace platform::script {
 

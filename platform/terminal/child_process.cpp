@@ -1,6 +1,5 @@
 #include "platform/terminal/child_process.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,12 +18,8 @@ constexpr int kExecFailed = 127;
 // In the child, between fork and exec: async-signal-safe calls only.
 [[noreturn]] void execChild(const ChildProgram& child, char* const* argv) {
   for (int signal : kChildSignals) ::signal(signal, SIG_DFL);
-  if (!child.outputHostPath.empty()) {
-    const int out = open(child.outputHostPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-    if (out < 0) _exit(kExecFailed);
-    dup2(out, STDOUT_FILENO);
-    close(out);
-  }
+  // The file the redirection opened, as it is: never opened again by name.
+  if (child.outputFd >= 0 && dup2(child.outputFd, STDOUT_FILENO) < 0) _exit(kExecFailed);
   // The terminal is the child's while it runs: its standard error too, not the held one.
   if (const int terminal = heldTerminalFd(); terminal >= 0) dup2(terminal, STDERR_FILENO);
   execv(child.hostPath.c_str(), argv);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/mouse.h"
-#include "platform/video.h"
+#include "platform/pc/mouse.h"
+#include "platform/pc/video.h"
 
 namespace platform::terminal {
 

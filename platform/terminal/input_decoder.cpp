@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/mouse.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/mouse.h"
 
 namespace platform::terminal {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scancodes.h"
+#include "platform/pc/scancodes.h"
 
 namespace platform::terminal {
 

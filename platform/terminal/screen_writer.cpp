@@ -1,6 +1,6 @@
 #include "platform/terminal/screen_writer.h"
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 
 namespace platform::terminal {
 

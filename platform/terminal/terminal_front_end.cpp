@@ -9,8 +9,8 @@
 #include <csignal>
 #include <deque>
 
-#include "platform/host_time.h"
-#include "platform/machine.h"
+#include "platform/host/host_time.h"
+#include "platform/machine/machine.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/input_decoder.h"
@@ -46,7 +46,7 @@ class TerminalFrontEnd : public FrontEnd {
                 const std::vector<std::string>& arguments) override;
   int runChild(Machine& machine, const ChildProgram& child) override;
   bool keepChildScreen(Machine& machine, const std::string& prompt) override;
-  void waitForHost(Machine& machine, int fd, int timeoutMs) override;
+  bool waitForHost(Machine& machine, int fd, int timeoutMs) override;
   void programEnded(int code, const std::string& reason) override;
 
  private:
@@ -240,7 +240,7 @@ void TerminalFrontEnd::endIfTerminalGone(short events) {
 // While a host program runs: what is typed is kept for the program (type-ahead), and
 // Ctrl+C or an ending signal ends the program at once, which stops the host program on
 // the way out.
-void TerminalFrontEnd::waitForHost(Machine& machine, int fd, int timeoutMs) {
+bool TerminalFrontEnd::waitForHost(Machine& machine, int fd, int timeoutMs) {
   actOnSignals();
   present(machine);
   readInput(machine, WaitKind::Pause);
@@ -251,6 +251,7 @@ void TerminalFrontEnd::waitForHost(Machine& machine, int fd, int timeoutMs) {
   if (watchTerminal) endIfTerminalGone(fds[2].revents);
   actOnSignals();
   if (watchTerminal && (fds[2].revents & POLLIN)) readInput(machine, WaitKind::Pause);
+  return true;
 }
 
 void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath,

@@ -7,7 +7,9 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -43,9 +45,9 @@ void restoreAtExit() {
 // A full screen needs the cursor moved anywhere and the screen cleared: a printing terminal
 // or TERM=dumb has neither, and would get the cells as a stream of text. Looked up before
 // curses starts, which would otherwise take such a terminal without a word.
-bool canDrawScreens() {
+bool canDrawScreens(int terminalFd) {
   int status = 0;
-  if (setupterm(nullptr, 1, &status) != OK) return false;
+  if (setupterm(nullptr, terminalFd, &status) != OK) return false;
   auto has = [](const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
     return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
@@ -53,6 +55,26 @@ bool canDrawScreens() {
   const bool usable = has("cup") && has("clear");
   del_curterm(cur_term);
   return usable;
+}
+
+// The terminal to draw on: standard output, or when that is not a terminal, the terminal
+// of standard input opened afresh (by its name, or as the controlling terminal when that
+// is the same one). -1 when there is none.
+int openTerminalOutput() {
+  if (isatty(1)) return 1;
+  if (!isatty(0)) return -1;
+  struct stat input {};
+  if (fstat(0, &input) != 0) return -1;
+  const char* const names[] = {ttyname(0), "/dev/tty"};
+  for (const char* name : names) {
+    if (!name) continue;
+    const int fd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat output {};
+    if (isatty(fd) && fstat(fd, &output) == 0 && output.st_rdev == input.st_rdev) return fd;
+    ::close(fd);
+  }
+  return -1;
 }
 
 ColourDepth probeColourDepth() {
@@ -69,11 +91,19 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
     error = "the terminal is already in use";
     return nullptr;
   }
-  if (!isatty(0) || !isatty(1)) {
+  const int outputFd = isatty(0) ? openTerminalOutput() : -1;
+  if (outputFd < 0) {
     error = "a full-screen program needs a terminal on standard input and output";
     return nullptr;
   }
   std::unique_ptr<TerminalSession> session(new TerminalSession);
+  session->outputFd_ = outputFd;
+  session->outputFile_ = outputFd == 1 ? stdout : fdopen(outputFd, "w");
+  if (!session->outputFile_) {
+    ::close(outputFd);
+    error = "cannot use the terminal";
+    return nullptr;
+  }
   if (!session->start(error)) return nullptr;
   return session;
 }
@@ -81,8 +111,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
 bool TerminalSession::start(std::string& error) {
   chooseLocale();
   // Before curses: it puts its own handlers only where it finds the default.
-  if (!installSignalHandlers(1, error)) return false;
-  if (!canDrawScreens() || newterm(nullptr, stdout, stdin) == nullptr) {
+  if (!installSignalHandlers(outputFd_, error)) return false;
+  if (!canDrawScreens(outputFd_) || newterm(nullptr, outputFile_, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
     removeSignalHandlers();
@@ -133,6 +163,7 @@ bool TerminalSession::start(std::string& error) {
 TerminalSession::~TerminalSession() {
   restore();
   if (openSession == this) openSession = nullptr;
+  if (outputFile_ && outputFile_ != stdout) std::fclose(outputFile_);
 }
 
 int TerminalSession::height() const {
@@ -145,7 +176,7 @@ int TerminalSession::width() const {
 void TerminalSession::write(const std::string& bytes) const {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(1, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(outputFd_, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     done += static_cast<std::size_t>(n);
@@ -194,7 +225,7 @@ void TerminalSession::suspend() {
 
 void TerminalSession::resize() {
   winsize size{};
-  if (ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+  if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
     refresh();  // curses' own (empty) screen now, not over the front-end's redraw later
   }

@@ -3,6 +3,7 @@
 // modes, and giving all of it back on every way out (exactly once), for a hand-over and for
 // a stop signal.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@ namespace platform::terminal {
 class TerminalSession {
  public:
   // Takes over the terminal on standard input and output; nullptr and a message when there
-  // is none. Only one session can be open in a process.
+  // is none. With standard output redirected, the screen is drawn on the terminal of
+  // standard input (a DOS program's screen never went to its standard output either). Only
+  // one session can be open in a process.
   static std::unique_ptr<TerminalSession> open(std::string& error);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
@@ -42,6 +45,8 @@ class TerminalSession {
   TerminalSession() = default;
   bool start(std::string& error);
 
+  int outputFd_ = 1;                 // the terminal drawn on: standard output, or opened
+  std::FILE* outputFile_ = nullptr;  // the same, for curses
   ColourDepth depth_ = ColourDepth::None;
   std::string modesOn_;        // mouse reporting
   std::string modesOff_;       // mouse reporting off, cursor shape and colours reset, screen empty

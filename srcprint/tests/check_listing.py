@@ -78,9 +78,11 @@ def expand(folder, path, depth, out, stats):
             out.append(line)
             continue
         name = include_name(line)
-        found = find(folder, name) if depth < MAX_OPEN else None
+        found = find(folder, name)
         if found is None:
             out.append(b' Error:  Include file not found (' + name + b')')
+        elif depth >= MAX_OPEN:
+            out.append(b' Error:  Include files nested too deep (' + name + b')')
         else:
             stats['includes'] += 1
             expand(folder, found, depth + 1, out, stats)

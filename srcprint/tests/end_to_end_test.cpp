@@ -25,7 +25,7 @@ std::string contents(const std::string& path) {
 class SrcprintEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access(kBinary.c_str(), X_OK) != 0) GTEST_SKIP() << "srcprint is not built";
+    if (access(kBinary.c_str(), X_OK) != 0) FAIL() << "srcprint is not built";
     tree_.folder("src");
     tree_.file("src/main.pas", "program m;\r\n{$I Defs.Inc}\r\nend.\r\n");
     tree_.file("src/defs.inc", "const x = 1;\n");

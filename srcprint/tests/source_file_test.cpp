@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/name_characters.h"
+#include "platform/dos/name_characters.h"
 #include "testing/dos_temp_tree.h"
 
 namespace {

@@ -99,7 +99,7 @@ TEST_F(SrcprintTest, AFileThatIncludesItselfEndsWhereFilesRunOut) {
   std::string ring;
   for (int i = 0; i < platform::Dos::kMaxOpenFiles - 1; ++i) ring += "r\r\n";
   EXPECT_EQ(printed(), kMargin + "top\r\n" + ring +
-                           " Error:  Include file not found (RING.INC)\r\nbottom\r\n\f");
+                           " Error:  Include files nested too deep (RING.INC)\r\nbottom\r\n\f");
 }
 
 TEST_F(SrcprintTest, NameIsAskedForWhenNoneIsGiven) {

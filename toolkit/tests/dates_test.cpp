@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "testing/fake_machine.h"
 
 namespace toolkit {

@@ -29,7 +29,7 @@ struct EditCase {
   const char* start;
   std::vector<Step> steps;
   const char* text;  // after Enter
-  int tones;         // refusals
+  int tones;         // refusals, a run of them counting once
 };
 
 std::string runCase(const EditCase& c, int& tones) {
@@ -97,11 +97,21 @@ TEST(Editline, KeysOfTheTable) {
       {"Ctrl+T after the end is refused", 10, "", {typed("ab\x14")}, "ab", 1},
       {"Del deletes under the cursor", -10, "abc", {extended(sc::kDel)}, "bc", 0},
       {"Del after the end is refused", 10, "", {typed("ab"), extended(sc::kDel)}, "ab", 1},
-      {"Home and End on an empty text are refused",
+      {"Home on an empty text is refused", 10, "", {extended(sc::kHome)}, "", 1},
+      {"End on an empty text is refused", 10, "", {extended(sc::kEnd)}, "", 1},
+      // A run of refused keys beeps once (a long paste would beep for hours); a refusal
+      // after a key that was taken beeps again.
+      {"refusals in a row beep once",
        10,
        "",
-       {extended(sc::kHome), extended(sc::kEnd)},
+       {extended(sc::kHome), extended(sc::kEnd), typed("\t")},
        "",
+       1},
+      {"a refusal after a taken key beeps again",
+       10,
+       "",
+       {typed("\b"), typed("a"), extended(sc::kRight)},
+       "a",
        2},
       {"End then typing appends", -10, "abc", {extended(sc::kEnd), typed("d")}, "abcd", 0},
       {"Right after the end is refused", 10, "", {typed("a"), extended(sc::kRight)}, "a", 1},
@@ -119,7 +129,8 @@ TEST(Editline, KeysOfTheTable) {
        {extended(sc::kCtrlRight), typed("X")},
        "one Xwo",
        0},
-      {"Tab and F1 are refused", 10, "", {typed("\t"), extended(sc::kF1)}, "", 2},
+      {"Tab is refused", 10, "", {typed("\t")}, "", 1},
+      {"F1 is refused", 10, "", {extended(sc::kF1)}, "", 1},
   };
   for (const EditCase& c : cases) {
     int tones = 0;

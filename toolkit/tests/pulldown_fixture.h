@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/scancodes.h"
+#include "platform/machine/machine.h"
+#include "platform/pc/scancodes.h"
 #include "testing/fake_machine.h"
 #include "toolkit/menu_tables.h"
 #include "toolkit/pulldown.h"

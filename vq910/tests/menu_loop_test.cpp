@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/dos/command_tail.h"
+#include "platform/machine/shell/command_interpreter.h"
 #include "testing/script_run.h"
 #include "testing/temp_folder.h"
 #include "vq910/tools.h"
@@ -41,8 +43,8 @@ class Vq910Run : public ::testing::Test {
     fs::permissions(path, fs::perms::owner_all);
   }
   void installAll() {
-    for (const char* program :
-         {"VQ9CL.EXE", "VQ9KB.EXE", "VQ9FM.EXE", "VQ9AV.EXE", "peruso", "filefind", "srcprint"})
+    for (const char* program : {"VQ9CL.EXE", "VQ9KB.EXE", "VQ9FM.EXE", "VQ9AV.EXE", "vq9rc",
+                                "peruso", "filefind", "srcprint"})
       install(program);
   }
   const vellicor_testing::ScriptRun& run(const std::string& script, const std::string& tail = "") {
@@ -73,6 +75,7 @@ TEST_F(Vq910Run, EachMenuProgramIsHandedTheOptionsVq910WasGiven) {
       {"key Alt+P\nkey Down Down Enter\n", "handover C:\\vqhome\\vq9fm im 50\nexit 0\n"},
       // The archive viewer has no options: a word would be taken as the archive's name.
       {"key Alt+P\nkey a\n", "handover C:\\vqhome\\vq9av\nexit 0\n"},
+      {"key Alt+P\nkey n\n", "handover C:\\vqhome\\vq9rc im 50\nexit 0\n"},
   };
   for (const auto& c : cases) {
     run(c.keys, "im 50");
@@ -141,6 +144,32 @@ TEST_F(Vq910Run, AnEmptyAnswerOrEscGoesBackToTheMenuAndRunsNothing) {
 TEST_F(Vq910Run, ANameWithBlanksReachesTheViewerAsOneArgument) {
   EXPECT_EQ(vq910::commandLineOf("peruso", "MY NOTES.TXT", true), "peruso \"MY NOTES.TXT\"");
   EXPECT_EQ(vq910::commandLineOf("filefind", "A.* B.*", false), "filefind A.* B.*");
+}
+
+// A ">" typed outside quotes stays a redirection; a quote typed in the name never ends the
+// quotes around it.
+TEST(CommandLineOf, TheNameIsQuotedWholeAndARedirectionAfterItKept) {
+  const struct {
+    const char* answer;
+    const char* line;
+    const char* argument;  // what the program gets, as the interpreter splits the line
+    const char* redirect;
+  } cases[] = {
+      {"README.TXT>OUT.TXT", "peruso README.TXT >OUT.TXT", "README.TXT", "OUT.TXT"},
+      {"MY NOTES.TXT > \"x y\"", "peruso \"MY NOTES.TXT\" > \"x y\"", "MY NOTES.TXT", "x y"},
+      {"\"MY NOTES.TXT\"", "peruso \"MY NOTES.TXT\"", "MY NOTES.TXT", ""},
+      {"a\" > \"b", "peruso \"a > b\"", "a > b", ""},
+      {"a\" > b", "peruso \"a > b\"", "a > b", ""},
+      {"x\"y z", "peruso \"xy z\"", "xy z", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string line = vq910::commandLineOf("peruso", c.answer, true);
+    EXPECT_EQ(line, c.line) << c.answer;
+    const auto parsed = platform::parseCommandLine(line);
+    EXPECT_EQ(platform::splitArguments(parsed.arguments), std::vector<std::string>{c.argument})
+        << c.answer;
+    EXPECT_EQ(parsed.redirectPath, c.redirect) << c.answer;
+  }
 }
 
 TEST_F(Vq910Run, WithoutTheProgramInVqhomeTheCommandIsRefusedOnTheScreen) {

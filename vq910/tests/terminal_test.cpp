@@ -25,7 +25,7 @@ class Vq910InTmux : public ::testing::Test {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     for (const char* program : {"vq910", "vq9cl", "peruso", "filefind"}) {
       const fs::path built = kBuild / program / program;
-      if (!fs::exists(built)) GTEST_SKIP() << program << " is not built";
+      if (!fs::exists(built)) FAIL() << program << " is not built";
     }
     char pattern[] = "/tmp/vellicor-vq910-tmux-XXXXXX";
     home_ = mkdtemp(pattern);
@@ -92,6 +92,20 @@ TEST_F(Vq910InTmux, ViewAFileRunsPerusoAsAChildAndTheMenuComesBack) {
   EXPECT_TRUE(session_->waitFor("Version 3.10")) << session_->screen();
   EXPECT_EQ(session_->screen().find("notes file"), std::string::npos) << session_->screen();
   EXPECT_EQ(pidOf("vq910"), shell);
+}
+
+// The viewer's standard output goes to the file; its screen still comes to the terminal.
+TEST_F(Vq910InTmux, ViewAFileWithItsOutputRedirectedStillShowsTheFile) {
+  session_->sendKeys({"M-t"});
+  ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
+  session_->sendKeys({"v"});
+  ASSERT_TRUE(session_->waitFor("What is the name of the file to view?")) << session_->screen();
+  session_->sendKeys({"-l", "notes.txt>OUT.TXT"});
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitFor("A line of the notes file")) << session_->screen();
+  EXPECT_TRUE(fs::is_regular_file(home_ / "drive_c/OUT.TXT"));
+  session_->sendKeys({"Escape"});
+  ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
 }
 
 TEST_F(Vq910InTmux, FindFilesKeepsTheListingUntilAKeyIsPressed) {

@@ -2,7 +2,7 @@
 // from drive A: as from the fixtures' folder.
 #include <gtest/gtest.h>
 
-#include "platform/tests/fat_image_fixture.h"
+#include "platform/dos/tests/fat_image_fixture.h"
 #include "vq9av/tests/walk_support.h"
 
 namespace {

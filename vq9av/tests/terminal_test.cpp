@@ -16,7 +16,7 @@ const std::string kFixtures = VELLICOR_SOURCE_DIR "/vq9av/tests/fixtures";
 
 TEST(Vq9avInAShortTerminal, ThePageBarStaysInSightAndEnterGoesOn) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kVq9av)) GTEST_SKIP() << "vq9av is not built";
+  if (!std::filesystem::exists(kVq9av)) FAIL() << "vq9av is not built";
   TmuxSession session(
       "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
           "vellicor-vq9av-tmux VELLICOR_DRIVES=D=" + kFixtures + " " + kVq9av +

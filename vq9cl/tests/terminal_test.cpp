@@ -19,7 +19,7 @@ class Vq9clInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    if (!std::filesystem::exists(kVq9cl)) GTEST_SKIP() << "vq9cl is not built";
+    if (!std::filesystem::exists(kVq9cl)) FAIL() << "vq9cl is not built";
     char pattern[] = "/tmp/vellicor-vq9cl-tmux-XXXXXX";
     home_ = mkdtemp(pattern);
     session_ = std::make_unique<TmuxSession>(

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host_program.h"
+#include "platform/host/host_program.h"
 #include "testing/fat_tools.h"
 #include "testing/final_screen.h"
 #include "testing/script_run.h"

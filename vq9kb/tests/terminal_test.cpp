@@ -22,7 +22,7 @@ class Vq9kbInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    if (!std::filesystem::exists(kVq9kb)) GTEST_SKIP() << "vq9kb is not built";
+    if (!std::filesystem::exists(kVq9kb)) FAIL() << "vq9kb is not built";
     session_ = std::make_unique<TmuxSession>(
         "env PATH=" + tools_.folder() + ":/usr/bin:/bin TERM=xterm-256color LC_ALL=C.UTF-8" +
         " DISPLAY=:0 VELLICOR_HOME=" + home_.string() + " " + kVq9kb + "; echo ENDED $?; sleep 60");

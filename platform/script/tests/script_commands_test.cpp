@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
 
 namespace platform::script {
 namespace {

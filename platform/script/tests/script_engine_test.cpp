@@ -276,7 +276,9 @@ TEST(ScriptEnds, AHandOverIsRecordedWithItsDosPathAndEndsTheRun) {
 
 TEST(ScriptEnds, CommandLinesAreRecordedNotRunWithControlBytesShown) {
   auto formatter = [](Machine& machine, const std::string&) {
-    const bool recorded = machine.frontEnd().recordCommand("format a: /q\x1b[2J");
+    platform::MachineObserver* observer = machine.frontEnd().machineObserver();
+    const bool recorded = observer != nullptr;
+    if (observer) observer->commandLine("format a: /q\x1b[2J");
     machine.exit(recorded ? 4 : 1);
   };
   const ScriptRun run = runScript(formatter, "", "");

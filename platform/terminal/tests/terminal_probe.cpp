@@ -20,7 +20,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/terminal/terminal_front_end.h"
 
 namespace {

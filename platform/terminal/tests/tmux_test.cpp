@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/cp437.h"
+#include "platform/pc/cp437.h"
 #include "testing/tmux_session.h"
 
 namespace platform::terminal {
@@ -187,19 +187,19 @@ TEST(ProbeUnderAShell, CtrlZStopsItAndFgRedrawsIt) {
 }
 
 // A file of 200 numbered lines for peruso, and the command line that shows it.
-std::string perusoCommand() {
+std::string perusoCommand(const std::string& redirection = "") {
   const std::string file = ::testing::TempDir() + "vellicor-peruso-lines.txt";
   if (FILE* out = std::fopen(file.c_str(), "w")) {
     for (int i = 1; i <= 200; ++i) std::fprintf(out, "line number %03d\n", i);
     std::fclose(out);
   }
   return "env TERM=tmux-256color LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
-         "vellicor-tmux-home " + kPeruso + " " + file + "; echo ENDED $?; sleep 60";
+         "vellicor-tmux-home " + kPeruso + " " + file + redirection + "; echo ENDED $?; sleep 60";
 }
 
 TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  if (!std::filesystem::exists(kPeruso)) FAIL() << "peruso is not built";
   TmuxSession session(perusoCommand());
   ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
   session.sendKeys({"PgDn"});
@@ -215,11 +215,26 @@ TEST(PerusoUnderTmux, ShowsAFileAndScrollsIt) {
   EXPECT_EQ(session.display("#{alternate_on}#{mouse_any_flag}"), "00");
 }
 
+// A DOS program's screen never went to its standard output: redirected, it is drawn on the
+// terminal all the same.
+TEST(PerusoUnderTmux, DrawsOnTheTerminalWithItsStandardOutputRedirected) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  const std::string output = ::testing::TempDir() + "vellicor-peruso-redirected.txt";
+  TmuxSession session(perusoCommand(" > " + output));
+  ASSERT_TRUE(session.waitForRow(0, "line number 001")) << session.screen();
+  session.sendKeys({"PgDn"});
+  EXPECT_TRUE(session.waitForRow(0, "line number 025")) << session.screen();
+  session.sendKeys({"Escape"});
+  EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
+  EXPECT_EQ(std::filesystem::file_size(output), 0u);
+}
+
 // tmux fits the alternate screen to the normal screen's old size when it is left; rows wider
 // than that size wrap and scroll into the shell's scrollback unless the screen is empty.
 TEST(PerusoUnderTmux, StartedTooSmallAndEnlargedLeavesNothingInTheScrollback) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(kPeruso)) GTEST_SKIP() << "peruso is not built";
+  if (!std::filesystem::exists(kPeruso)) FAIL() << "peruso is not built";
   TmuxSession session("echo BEFORE; " + perusoCommand(), 70, 20);
   ASSERT_TRUE(session.waitFor("Widen it to 80 columns to go on.")) << session.screen();
   session.tmux("resize-window -x 80 -y 25");
