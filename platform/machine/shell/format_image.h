@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/shell/format_layout.h"
 #include "platform/host/host_program.h"
+#include "platform/machine/shell/format_layout.h"
 
 namespace platform {
 
