@@ -139,6 +139,22 @@ void appendOutput(std::string& output, const char* bytes, ssize_t count) {
   if (output.size() < (1u << 20)) output.append(bytes, static_cast<std::size_t>(count));
 }
 
+// One wait on the program's end (and its output while that is open), reading what came.
+void waitHere(int pidfd, int outFd, int millisLeft, bool& outputOpen, std::string& output) {
+  pollfd fds[2];
+  int count = 0;
+  if (pidfd >= 0) fds[count++] = {pidfd, POLLIN, 0};
+  const int outIndex = outputOpen ? count : -1;
+  if (outputOpen) fds[count++] = {outFd, POLLIN, 0};
+  // Without a pidfd (an old kernel) the end is looked for every 10 ms.
+  const int ready = poll(fds, count, pidfd >= 0 ? millisLeft : std::min(millisLeft, 10));
+  if (ready <= 0 || outIndex < 0 || !(fds[outIndex].revents & (POLLIN | POLLHUP))) return;
+  char buffer[4096];
+  const ssize_t got = read(outFd, buffer, sizeof buffer);
+  if (got > 0) appendOutput(output, buffer, got);
+  if (got <= 0) outputOpen = false;
+}
+
 }  // namespace
 
 void waitForReadable(int fd, int timeoutMs) {
@@ -173,21 +189,7 @@ HostProgramResult runHostProgram(const std::vector<std::string>& argv,
     if (wait && !outputOpen && pidfd.get() >= 0) {
       wait(pidfd.get(), remainingMillis(deadline));  // may end the run: ~Child kills it
     } else {
-      pollfd fds[2];
-      int count = 0;
-      if (pidfd.get() >= 0) fds[count++] = {pidfd.get(), POLLIN, 0};
-      const int outIndex = outputOpen ? count : -1;
-      if (outputOpen) fds[count++] = {outRead.get(), POLLIN, 0};
-      const int waitMillis =
-          pidfd.get() >= 0 ? remainingMillis(deadline) : std::min(remainingMillis(deadline), 10);
-      const int ready = poll(fds, count, waitMillis);
-      if (ready < 0 && errno == EINTR) continue;
-      if (outIndex >= 0 && (fds[outIndex].revents & (POLLIN | POLLHUP))) {
-        char buffer[4096];
-        const ssize_t got = read(outRead.get(), buffer, sizeof buffer);
-        if (got > 0) appendOutput(result.output, buffer, got);
-        if (got <= 0) outputOpen = false;
-      }
+      waitHere(pidfd.get(), outRead.get(), remainingMillis(deadline), outputOpen, result.output);
     }
     int status = 0;
     if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
