@@ -60,6 +60,9 @@ TEST_P(EveryProgram, HelpGivesItsUseOnStandardOutputAndStartsNothing) {
   EXPECT_THAT(answer.out, HasSubstr("Exit status:"));
   EXPECT_THAT(answer.out, HasSubstr("VELLICOR_"));
   EXPECT_FALSE(fs::exists(home())) << "drive C: made";
+  // Short enough for an 80-column terminal without a wrap.
+  std::istringstream lines(answer.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 // The first usage line is the first form of the manual page's SYNOPSIS (as man shows it;
