@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -81,15 +83,19 @@ void Console::takePendingWrap() {
 void Console::print(std::string_view text) {
   platform::Video& video = machine_.video();
   const std::uint8_t attr = attribute();
-  for (const char ch : text) {
+  for (std::size_t at = 0; at < text.size();) {
     takePendingWrap();
     const int r = video.cursorRow();
     const int c = video.cursorCol();
-    video.setCell(r, c, platform::Cell{static_cast<std::uint8_t>(ch), attr});
-    if (c + 1 < kColumns) {
-      video.setCursor(r, c + 1);
+    // The characters before column 80 go in one run, the cursor after them.
+    const std::size_t run = std::min(text.size() - at, static_cast<std::size_t>(kColumns - 1 - c));
+    if (run > 0) {
+      video.setCells(r, c, text.substr(at, run), attr);
+      video.setCursor(r, c + static_cast<int>(run));
+      at += run;
       continue;
     }
+    video.setCell(r, c, platform::Cell{static_cast<std::uint8_t>(text[at++]), attr});
     // Column 80 is filled: the move to the next row waits for the next character, so that
     // a line end now does not leave an empty row and the bottom row does not scroll yet.
     pendingWrap_ = true;

@@ -1,5 +1,9 @@
 #include "console/text_file.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "platform/dos/name_characters.h"
 #include "platform/pc/cp437.h"
 
@@ -9,14 +13,52 @@ namespace {
 constexpr std::size_t kChunk = 4096;
 constexpr int kCtrlZ = 0x1A;
 constexpr std::size_t kLongestUtf8Character = 4;
-// Enough for any text file; a device that never ends is decided on this much.
-constexpr std::int64_t kLongestScan = 64 << 20;
+// The text from its first byte beyond ASCII on that decides how it is read; the first screen
+// never waits for more.
+constexpr std::size_t kJudgedWindow = 256 << 10;
+// A look for that first byte (needed only where the reading jumps ahead of the bytes read so
+// far) stops after this much ASCII: a device that never ends is read as it is.
+constexpr std::int64_t kLongestAsciiScan = 64 << 20;
 constexpr std::size_t kScanChunk = 64 << 10;
 constexpr char kNoGlyph = '?';
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isContinuation(int byte) {
   return (byte & 0xC0) == 0x80;
+}
+
+// The length of the ASCII start of bytes (up to a Ctrl-Z too, when one ends the text), eight
+// bytes at a time while no byte has its top bit.
+std::size_t asciiPrefix(std::string_view bytes, bool stopAtCtrlZ) {
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    if (word & kTopBits) break;
+    const std::uint64_t ctrlZs = word ^ (kOnes * kCtrlZ);  // a zero byte where a Ctrl-Z is
+    if (stopAtCtrlZ && ((ctrlZs - kOnes) & ~ctrlZs & kTopBits)) break;
+  }
+  for (; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte >= 0x80 || (stopAtCtrlZ && byte == kCtrlZ)) break;
+  }
+  return at;
+}
+
+// Whether the text is valid UTF-8 in the sequences that start before `judged`; one cut by
+// the text's end is not.
+bool validUtf8(std::string_view text, std::size_t judged) {
+  std::size_t at = 0;
+  while (at < judged && at < text.size()) {
+    at += asciiPrefix(text.substr(at, judged - at), false);
+    if (at >= judged || at >= text.size()) break;
+    const platform::NameCharacter ch = platform::firstCharacter(text.substr(at));
+    if (ch.value >= platform::kNotUtf8) return false;
+    at += ch.bytes;
+  }
+  return true;
 }
 
 // How many bytes a sequence with this lead byte takes (1 for a byte that leads none).
@@ -36,59 +78,87 @@ TextFile::TextFile(platform::Dos& dos, const std::string& dosPath, TextFileOptio
   else
     error_ = opened.error();
   if (handle_ < 0) return;
-  switch (options_.charset) {
-    case platform::TextCharset::Utf8:
-      utf8_ = true;
-      break;
-    case platform::TextCharset::Cp437:
-      break;
-    case platform::TextCharset::Auto:
-      utf8_ = holdsUtf8Text();
-      break;
-  }
+  utf8_ = options_.charset == platform::TextCharset::Utf8;
+  decided_ = options_.charset != platform::TextCharset::Auto;
 }
 
-// The text as far as it goes (to the end of the file, or the Ctrl-Z that ends it), read
-// past the buffer; a sequence cut by a chunk's end is judged with the next chunk.
-bool TextFile::holdsUtf8Text() {
-  bool beyondAscii = false;
-  bool valid = true;
-  bool ended = false;
-  std::string unjudged;
+// Auto: the bytes [0, asciiThrough_) of the text are ASCII, which reads the same either
+// way. The choice is made when the first byte beyond ASCII is about to be read, from the
+// text's next 256 KiB: UTF-8 when they are valid UTF-8 (a sequence cut by the window's end
+// is judged whole), code page 437 otherwise. The handle is left where it was.
+void TextFile::decideAt(std::int64_t firstBeyondAscii) {
+  decided_ = true;
+  const auto at = dos_.seek(handle_, 0, platform::SeekOrigin::Current);
+  std::string window(kJudgedWindow + kLongestUtf8Character - 1, '\0');
+  std::size_t count = 0;
+  if (at && dos_.seek(handle_, firstBeyondAscii, platform::SeekOrigin::Start)) {
+    auto got = dos_.read(handle_, window.data(), window.size());
+    count = got ? *got : 0;
+  }
+  window.resize(count);
+  std::size_t judged = count < kJudgedWindow + kLongestUtf8Character - 1 ? count : kJudgedWindow;
+  if (const std::size_t ctrlZ = window.find(static_cast<char>(kCtrlZ));
+      options_.ctrlZEnds && ctrlZ != std::string::npos) {
+    window.resize(ctrlZ);
+    judged = std::min(judged, ctrlZ);
+  }
+  utf8_ = count > 0 && validUtf8(window, judged);
+  if (!at) return;
+  if (auto back = dos_.seek(handle_, *at, platform::SeekOrigin::Start); !back)
+    error_ = back.error();
+}
+
+// Looks for the text's first byte beyond ASCII from asciiThrough_ on, reading past the
+// buffer, and decides there; the end of the text without one decides code page 437.
+void TextFile::decideFromAsciiEnd() {
+  const auto at = dos_.seek(handle_, 0, platform::SeekOrigin::Current);
+  if (!at || !dos_.seek(handle_, asciiThrough_, platform::SeekOrigin::Start)) return;
   std::string chunk(kScanChunk, '\0');
-  std::int64_t scanned = 0;
-  while (valid && !ended && scanned < kLongestScan) {
+  std::int64_t found = -1;
+  bool ended = false;
+  for (std::int64_t scanned = 0; found < 0 && !ended && scanned < kLongestAsciiScan;) {
     auto got = dos_.read(handle_, chunk.data(), chunk.size());
     const std::size_t count = got ? *got : 0;
     ended = count == 0;  // a read error too: reading the lines will tell it
+    const std::string_view part(chunk.data(), count);
+    const std::size_t stop = asciiPrefix(part, options_.ctrlZEnds);
+    if (stop < count && static_cast<unsigned char>(part[stop]) == kCtrlZ) ended = true;
+    if (stop < count && !ended) found = asciiThrough_ + static_cast<std::int64_t>(stop);
+    if (!ended && found < 0) asciiThrough_ += static_cast<std::int64_t>(count);
     scanned += static_cast<std::int64_t>(count);
-    std::string_view part(chunk.data(), count);
-    if (const std::size_t ctrlZ = part.find(static_cast<char>(kCtrlZ));
-        options_.ctrlZEnds && ctrlZ != std::string_view::npos) {
-      part = part.substr(0, ctrlZ);
-      ended = true;
-    }
-    unjudged.append(part);
-    std::size_t at = 0;
-    while (at < unjudged.size() && (ended || unjudged.size() - at >= kLongestUtf8Character)) {
-      const platform::NameCharacter ch =
-          platform::firstCharacter(std::string_view(unjudged).substr(at));
-      if (ch.value >= platform::kNotUtf8) {
-        valid = false;
-        break;
-      }
-      beyondAscii = beyondAscii || ch.value >= 0x80;
-      at += ch.bytes;
-    }
-    unjudged.erase(0, at);
   }
-  if (auto moved = dos_.seek(handle_, 0, platform::SeekOrigin::Start); !moved)
-    error_ = moved.error();
-  buffer_.clear();
-  bufferAt_ = 0;
-  bufferStart_ = position_ = 0;
-  atEnd_ = false;
-  return valid && beyondAscii;
+  if (auto back = dos_.seek(handle_, *at, platform::SeekOrigin::Start); !back)
+    error_ = back.error();
+  if (found >= 0) {
+    decideAt(found);
+  } else if (ended) {
+    decided_ = true;  // all ASCII: read as it is
+  }
+}
+
+// A chunk just read, while undecided: the ASCII known so far grows, or its first byte
+// beyond ASCII decides.
+void TextFile::noteChunk() {
+  if (bufferStart_ > asciiThrough_) {  // a seek went past what was read: look in between
+    decideFromAsciiEnd();
+    return;
+  }
+  const auto from = static_cast<std::size_t>(asciiThrough_ - bufferStart_);
+  if (from >= buffer_.size()) return;  // a chunk read again
+  const std::size_t stop =
+      from + asciiPrefix(std::string_view(buffer_).substr(from), options_.ctrlZEnds);
+  if (stop == buffer_.size()) {
+    asciiThrough_ = bufferStart_ + static_cast<std::int64_t>(stop);
+  } else if (static_cast<unsigned char>(buffer_[stop]) == kCtrlZ) {
+    decided_ = true;  // the text ends in ASCII
+  } else {
+    decideAt(bufferStart_ + static_cast<std::int64_t>(stop));
+  }
+}
+
+bool TextFile::readsUtf8() {
+  if (!decided_ && handle_ >= 0) decideFromAsciiEnd();
+  return utf8_;
 }
 
 TextFile::~TextFile() {
@@ -115,6 +185,7 @@ bool TextFile::refill() {
   buffer_.resize(count);
   bufferAt_ = 0;
   if (count == 0) atEnd_ = true;
+  if (count > 0 && !decided_) noteChunk();
   return count > 0;
 }
 
@@ -173,9 +244,26 @@ int TextFile::takeCharacter() {
 }
 
 void TextFile::skipByteOrderMark() {
-  if (!utf8_ || position_ != 0 || !refill()) return;
+  if (position_ != 0 || !refill() || !utf8_) return;
   if (buffer_.compare(bufferAt_, kByteOrderMark.size(), kByteOrderMark) != 0) return;
   for (std::size_t i = 0; i < kByteOrderMark.size(); ++i) fill();
+}
+
+// Read as bytes, the buffered bytes of the line as they are, up to `kept` bytes of the line;
+// the bytes after those are taken too (and dropped) unless the line stops there.
+void TextFile::takeBytesToLineEnd(std::string& line, std::size_t kept, bool stopAtKept) {
+  const char* bytes = buffer_.data() + bufferAt_;
+  std::size_t available = buffer_.size() - bufferAt_;
+  if (stopAtKept) available = std::min(available, kept - std::min(kept, line.size()));
+  std::size_t length = 0;
+  while (length < available) {
+    const char c = bytes[length];
+    if (c == '\n' || c == '\r' || (options_.ctrlZEnds && c == static_cast<char>(kCtrlZ))) break;
+    ++length;
+  }
+  if (line.size() < kept) line.append(bytes, std::min(length, kept - line.size()));
+  bufferAt_ += length;
+  position_ += static_cast<std::int64_t>(length);
 }
 
 std::optional<std::string> TextFile::readLine(std::size_t maxLength, Cut cut) {
@@ -185,20 +273,30 @@ std::optional<std::string> TextFile::readLine(std::size_t maxLength, Cut cut) {
   // a character comes when the line is complete. Read as UTF-8, a character is a byte.
   const bool cutAtCharacter = cut == Cut::Characters && !utf8_;
   const std::size_t keptBytes = cutAtCharacter ? maxLength * kLongestUtf8Character : maxLength;
+  const std::size_t kept = maxLength == 0 ? std::string::npos : keptBytes;
   std::string line;
   // Line ends are bytes of the file: a character decoded as 0x0A or 0x0D (the pictures of
   // those bytes) is part of the line.
-  for (int next = peek(); next >= 0; next = peek()) {
-    if (next == '\n' || next == '\r') {
-      fill();
-      if (next == '\r' && peek() == '\n') fill();
-      break;
+  int next = peek();
+  for (; next >= 0 && next != '\n' && next != '\r'; next = peek()) {
+    if (!utf8_) {
+      takeBytesToLineEnd(line, kept, false);
+      continue;
     }
     const int byte = takeCharacter();
-    if (maxLength == 0 || line.size() < keptBytes) line += static_cast<char>(byte);
+    if (line.size() < kept) line += static_cast<char>(byte);
   }
-  if (maxLength > 0 && cutAtCharacter)
+  if (next == '\n' || next == '\r') {
+    fill();
+    if (next == '\r' && peek() == '\n') fill();
+  }
+  // Decided for UTF-8 within the line: its ASCII start and what followed are a byte a
+  // character, as a line read as UTF-8 from its start.
+  if (maxLength > 0 && cutAtCharacter && utf8_) {
+    line.resize(std::min(line.size(), maxLength));
+  } else if (maxLength > 0 && cutAtCharacter && line.size() > maxLength) {
     line.resize(platform::firstCharacters(line, maxLength).size());
+  }
   return line;
 }
 
@@ -210,7 +308,10 @@ std::optional<std::string> TextFile::readLinePiece(std::size_t maxLength, bool& 
   while (piece.size() < maxLength) {
     const int byte = peek();
     if (byte < 0 || byte == '\n' || byte == '\r') break;
-    piece += static_cast<char>(takeCharacter());
+    if (utf8_)
+      piece += static_cast<char>(takeCharacter());
+    else
+      takeBytesToLineEnd(piece, maxLength, true);
   }
   const int next = peek();
   if (next < 0) {

@@ -17,10 +17,12 @@ struct TextFileOptions {
   // A Ctrl-Z (0x1A) ends the text, as it ended DOS text files: nothing after it is read.
   // Otherwise it is a byte like any other.
   bool ctrlZEnds = false;
-  // Auto: decided when the file is opened: UTF-8 when all of its text (up to 64 MiB) is
-  // valid UTF-8 and holds a character beyond ASCII, otherwise code page 437 (old DOS files
-  // with box-drawing bytes are not valid UTF-8). Cp437 keeps the bytes as they are, as for
-  // a printer; Utf8 decodes whatever the file holds (a byte outside UTF-8 becomes "?").
+  // Auto: ASCII reads the same either way, so the choice waits for the text's first byte
+  // beyond ASCII: UTF-8 when the 256 KiB of text from there are valid UTF-8, otherwise code
+  // page 437 (old DOS files with box-drawing bytes are not valid UTF-8); a file of ASCII
+  // alone reads as it is. A stray byte further on then shows as "?". Cp437 keeps the bytes
+  // as they are, as for a printer; Utf8 decodes whatever the file holds (a byte outside
+  // UTF-8 becomes "?").
   platform::TextCharset charset = platform::TextCharset::Auto;
 };
 
@@ -37,8 +39,9 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   bool ok() const { return handle_ >= 0; }
-  // Whether the file is read as UTF-8 (and its lines are code page 437 bytes decoded from it).
-  bool readsUtf8() const { return utf8_; }
+  // Whether the file is read as UTF-8 (and its lines are code page 437 bytes decoded from
+  // it). Auto: asked before the text's first byte beyond ASCII was read, it looks for it.
+  bool readsUtf8();
   platform::DosError error() const { return error_; }
   bool eof();
   // The file position of the next byte to be read, counting from 0.
@@ -65,8 +68,11 @@ class TextFile {
   // The next character as its code page 437 byte (the next byte when not read as UTF-8).
   int takeCharacter();
   void skipByteOrderMark();
-  // Auto: reads the text through once to decide; the position is 0 again afterwards.
-  bool holdsUtf8Text();
+  void takeBytesToLineEnd(std::string& line, std::size_t kept, bool stopAtKept);
+  // Auto, while undecided (decided_ false): see text_file.cpp.
+  void noteChunk();
+  void decideFromAsciiEnd();
+  void decideAt(std::int64_t firstBeyondAscii);
 
   platform::Dos& dos_;
   TextFileOptions options_;
@@ -78,6 +84,8 @@ class TextFile {
   std::int64_t bufferStart_ = 0;  // the file position of buffer_[0]
   bool atEnd_ = false;            // a read gave nothing: the end (or a read error)
   bool utf8_ = false;
+  bool decided_ = false;
+  std::int64_t asciiThrough_ = 0;  // Auto: the text before this position is ASCII
 };
 
 }  // namespace console

@@ -36,15 +36,14 @@ std::string Archives::withExtensionSearch(std::string name) {
   return name;
 }
 
-// Seeks to offset and reads a header's worth there. A short read that brought at least one
-// byte is no error: only the bytes read count as the header.
+// Reads a header's worth at offset. A short read that brought at least one byte is no error:
+// only the bytes read count as the header.
 int Archives::readHeaderAt(std::int64_t offset) {
   if (offset < 0) return kStatusNotArchive;
-  int status = files_.FSEEK(cursor_.handle, offset);
-  if (status != 0) return status;
+  int status = 0;
   std::size_t got = 0;
   cursor_.header.resize(kHeaderRead);
-  files_.FREAD(cursor_.handle, cursor_.header.data(), kHeaderRead, got, status);
+  files_.FREADAT(cursor_.handle, offset, cursor_.header.data(), kHeaderRead, got, status);
   cursor_.header.resize(got);
   if (status == kStatusShortRead) status = got > 0 ? kStatusEntry : kStatusEndOfFile;
   return status;
@@ -61,19 +60,18 @@ int Archives::loadWholeHeader(std::int64_t offset) {
     if (need == 0 || need > kLongestHeader) return kStatusNotArchive;
     if (need <= cursor_.header.size()) return kStatusEntry;
     if (cursor_.header.size() < asked) return kStatusNotArchive;  // the file ended
-    int status = files_.FSEEK(cursor_.handle, offset);
-    if (status != 0) return status;
+    int status = 0;
     std::size_t got = 0;
     cursor_.header.resize(need);
-    files_.FREAD(cursor_.handle, cursor_.header.data(), need, got, status);
+    files_.FREADAT(cursor_.handle, offset, cursor_.header.data(), need, got, status);
     cursor_.header.resize(got);
     if (status > 0) return status;
     asked = need;
   }
 }
 
-// The header at offset passed its signature test: decode it and seek back to its start,
-// where the next step reads the position back.
+// The header at offset passed its signature test: decode it; the next step goes on from
+// its offset.
 int Archives::settleOn(std::int64_t offset, bool& listable) {
   listable = false;
   int status = loadWholeHeader(offset);
@@ -81,9 +79,9 @@ int Archives::settleOn(std::int64_t offset, bool& listable) {
   cursor_.entry =
       readerOf(cursor_.kind).decode(HeaderView(cursor_.header.data(), cursor_.header.size()));
   if (cursor_.kind == ArchiveKind::Zip) mendFromZipDirectory(offset);
-  status = files_.FSEEK(cursor_.handle, offset);
-  listable = status == 0 && entryListable();
-  return status;
+  cursor_.offset = offset;
+  listable = entryListable();
+  return 0;
 }
 
 // A streamed or Zip64 ZIP entry: sizes and CRC from the directory's record at this offset
@@ -162,7 +160,7 @@ void Archives::ARCNEXT(int& status) {
   const KindReader& reader = readerOf(cursor_.kind);
   bool listable = false;
   while (status == kStatusEntry && !listable) {
-    const std::int64_t at = files_.FPOS(cursor_.handle);
+    const std::int64_t at = cursor_.offset;
     NextHeader next = reader.next(HeaderView(cursor_.header.data(), cursor_.header.size()), at);
     if (cursor_.nextByDirectory >= 0) next.offset = cursor_.nextByDirectory;
     if (cursor_.kind == ArchiveKind::Zoo) {

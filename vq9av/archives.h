@@ -20,6 +20,7 @@ struct ArchiveCursor {
   int handle = 0;  // 0: no archive open
   ArchiveKind kind = ArchiveKind::None;
   std::string pattern;                          // 12 characters, blank-padded
+  std::int64_t offset = 0;                      // where the current header starts
   std::vector<std::uint8_t> header;             // the bytes read at the current header offset
   ArchiveEntry entry;                           // the current header decoded
   std::unordered_set<std::int64_t> zooVisited;  // ZOO entries seen: a chain never loops

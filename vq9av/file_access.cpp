@@ -1,8 +1,15 @@
 #include "vq9av/file_access.h"
 
+#include <algorithm>
+
 namespace vq9av {
 
 using platform::DosError;
+
+namespace {
+// Some hundreds of ZIP headers with their (small) data; a few headers of big members.
+constexpr std::size_t kReadAheadBlock = 64 << 10;
+}  // namespace
 
 int statusOfDosError(DosError error) {
   return static_cast<int>(error);
@@ -39,6 +46,7 @@ void FileAccess::FOPENREAD(const std::string& name, int& handle, int& status) {
   auto opened = dos_.open(dosName, platform::OpenMode::Read);
   status = statusOfDosError(opened.error());
   if (opened) handle = *opened;
+  if (opened && readAhead_.handle == handle) readAhead_ = ReadAhead{};  // a number used again
 }
 
 void FileAccess::FREAD(int handle, std::uint8_t* buffer, std::size_t size, std::size_t& bytesRead,
@@ -51,6 +59,41 @@ void FileAccess::FREAD(int handle, std::uint8_t* buffer, std::size_t size, std::
     return;
   }
   bytesRead = *got;
+  status = bytesRead == size ? 0 : kStatusShortRead;
+}
+
+bool FileAccess::readAheadHolds(int handle, std::int64_t offset, std::size_t size) const {
+  if (readAhead_.handle != handle || handle == 0 || offset < readAhead_.start) return false;
+  const std::int64_t end = readAhead_.start + static_cast<std::int64_t>(readAhead_.bytes.size());
+  return offset + static_cast<std::int64_t>(size) <= end || (readAhead_.ended && offset <= end);
+}
+
+// Status 0 or the DOS error of the seek or the read.
+int FileAccess::fillReadAhead(int handle, std::int64_t offset, std::size_t size) {
+  readAhead_ = ReadAhead{};
+  ++counts_.seeks;
+  ++counts_.fills;
+  if (auto moved = dos_.seek(handle, offset, platform::SeekOrigin::Start); !moved)
+    return statusOfDosError(moved.error());
+  std::vector<std::uint8_t> bytes(std::max(size, kReadAheadBlock));
+  auto got = dos_.read(handle, bytes.data(), bytes.size());
+  if (!got) return statusOfDosError(got.error());
+  bytes.resize(*got);
+  readAhead_ = ReadAhead{handle, offset, std::move(bytes), *got < std::max(size, kReadAheadBlock)};
+  return 0;
+}
+
+void FileAccess::FREADAT(int handle, std::int64_t offset, std::uint8_t* buffer, std::size_t size,
+                         std::size_t& bytesRead, int& status) {
+  ++counts_.reads;
+  bytesRead = 0;
+  if (!readAheadHolds(handle, offset, size)) {
+    status = fillReadAhead(handle, offset, size);
+    if (status != 0) return;
+  }
+  const auto from = static_cast<std::size_t>(offset - readAhead_.start);
+  bytesRead = std::min(size, readAhead_.bytes.size() - from);
+  std::copy_n(readAhead_.bytes.begin() + static_cast<std::ptrdiff_t>(from), bytesRead, buffer);
   status = bytesRead == size ? 0 : kStatusShortRead;
 }
 
@@ -71,6 +114,7 @@ std::int64_t FileAccess::FSIZE(int handle) {
 }
 
 void FileAccess::FCLOSE(int handle) {
+  if (readAhead_.handle == handle) readAhead_ = ReadAhead{};
   dos_.close(handle);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dos.h"
 
@@ -35,6 +36,12 @@ class FileAccess {
   // Asks for size bytes: status 0 if all came, -1 if fewer, the DOS error if it failed.
   void FREAD(int handle, std::uint8_t* buffer, std::size_t size, std::size_t& bytesRead,
              int& status);
+  // Asks for size bytes at offset (from the start of the file), as a seek there and FREAD
+  // would, with the same statuses; the file position is left anywhere. The bytes come from
+  // a block read ahead, so a walk from header to header asks DOS once per block, not for a
+  // seek and a read at each header.
+  void FREADAT(int handle, std::int64_t offset, std::uint8_t* buffer, std::size_t size,
+               std::size_t& bytesRead, int& status);
   // Moves to an offset from the start of the file; status 0 or the DOS error.
   int FSEEK(int handle, std::int64_t offset);
   // The current offset, or -1 when the handle is not open.
@@ -44,14 +51,27 @@ class FileAccess {
   void FCLOSE(int handle);
 
   // What the layer has asked of DOS, for the cost figures of the walk.
+  // reads counts FREAD and FREADAT calls; fills the blocks FREADAT read from DOS.
   struct Counts {
-    long opens = 0, reads = 0, seeks = 0;
+    long opens = 0, reads = 0, seeks = 0, fills = 0;
   };
   const Counts& counts() const { return counts_; }
 
  private:
+  // The block read ahead for FREADAT: the bytes of `handle` from `start` on; `ended`: the
+  // file ends where they do.
+  struct ReadAhead {
+    int handle = 0;  // 0: none
+    std::int64_t start = 0;
+    std::vector<std::uint8_t> bytes;
+    bool ended = false;
+  };
+  bool readAheadHolds(int handle, std::int64_t offset, std::size_t size) const;
+  int fillReadAhead(int handle, std::int64_t offset, std::size_t size);
+
   platform::Dos& dos_;
   Counts counts_;
+  ReadAhead readAhead_;
 };
 
 // A name as it is handed to DOS: cut at its first NUL and at 79 characters.

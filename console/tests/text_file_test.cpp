@@ -223,6 +223,51 @@ TEST_F(TextFileTest, CtrlZEndsTheTextThatIsJudged) {
   EXPECT_EQ(linesOf("\u00e9\x1a\xff\xfe"), (Lines{{"\xc3\xa9\x1a\xff\xfe", 5}}));
 }
 
+// The choice waits for the first byte beyond ASCII and judges the 256 KiB from there: what
+// lies further on does not change it (a stray byte there shows without a glyph).
+TEST_F(TextFileTest, TheCharsetIsJudgedFromTheFirstByteBeyondAscii) {
+  const std::string ascii(300 << 10, 'a');  // more than one window of ASCII first
+  const std::string far(400 << 10, 'b');    // then more than a window of ASCII again
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+    std::string lastLine;
+  } cases[] = {
+      {"utf-8 after a long ascii start", ascii + "\n\u00e9\n", true, "\x82"},
+      {"a stray byte within the window", ascii + "\n\u00e9 \xff\n", false, "\xc3\xa9 \xff"},
+      {"a stray byte beyond the window", "\u00e9" + far + "\n\xff\u00e9\n", true, "?\x82"},
+      {"code page 437 after a long ascii start", ascii + "\n\x82\n", false, "\x82"},
+      {"a window cut in a character", std::string((256 << 10) - 1, 'c') + "\u00e9\n", true,
+       std::string((256 << 10) - 1, 'c') + "\x82"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines lines = linesOf(c.bytes);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().first, c.lastLine);
+    EXPECT_EQ(lines.back().second, static_cast<std::int64_t>(c.bytes.size()));
+    console::TextFile asked(*dos_, "C:\\T.TXT");
+    EXPECT_EQ(asked.readsUtf8(), c.utf8);  // asked before any line is read
+  }
+}
+
+// Decided for UTF-8 in the middle of a line, the line reads as it would have from its start;
+// read as bytes, a line no longer than the cut is kept whole without counting characters.
+TEST_F(TextFileTest, ALineDecidedOnItsWayIsCutAsIfDecidedBefore) {
+  using Cut = console::TextFile::Cut;
+  const std::string line = std::string(5000, 'a') + "\u00e9\u00e9xyz\n";
+  const console::TextFileOptions forced{.charset = platform::TextCharset::Utf8};
+  for (std::size_t cut : {4999u, 5001u, 5004u, 6000u}) {
+    SCOPED_TRACE(cut);
+    EXPECT_EQ(linesOf(line, cut, Cut::Characters), linesOf(line, cut, Cut::Characters, forced));
+    EXPECT_EQ(linesOf(line, cut, Cut::Bytes), linesOf(line, cut, Cut::Bytes, forced));
+  }
+  const console::TextFileOptions bytes{.charset = platform::TextCharset::Cp437};
+  EXPECT_EQ(linesOf("ab\u00e9\n", 4, Cut::Characters, bytes), (Lines{{"ab\xc3\xa9", 5}}));
+  EXPECT_EQ(linesOf("ab\u00e9c\n", 3, Cut::Characters, bytes), (Lines{{"ab\xc3\xa9", 6}}));
+}
+
 TEST_F(TextFileTest, AMissingFileIsNotOk) {
   console::TextFile file(*dos_, "C:\\NONE.TXT");
   EXPECT_FALSE(file.ok());

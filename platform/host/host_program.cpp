@@ -11,7 +11,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 extern char** environ;
 
@@ -30,25 +33,19 @@ int remainingMillis(SteadyClock::time_point deadline) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
-bool executable(const std::string& path) {
+bool isExecutableFile(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// The program's file: a name with a slash as it is, else the first on PATH.
-std::optional<std::string> programPath(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  if (name.find('/') != std::string::npos) {
-    if (executable(name)) return name;
-    return std::nullopt;
-  }
-  const char* path = std::getenv("PATH");
-  const std::string folders = path ? path : "/usr/bin:/bin";
+// The first executable file of this name in PATH's folders (an empty entry is the current
+// folder), as execvp would find it.
+std::optional<std::string> searchedOnPath(const std::string& name, const std::string& folders) {
   std::size_t start = 0;
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
     const std::string folder = end > start ? folders.substr(start, end - start) : ".";
-    if (executable(folder + "/" + name)) return folder + "/" + name;
+    if (isExecutableFile(folder + "/" + name)) return folder + "/" + name;
     start = end + 1;
   }
   return std::nullopt;
@@ -162,15 +159,37 @@ void waitForReadable(int fd, int timeoutMs) {
   poll(&ready, 1, timeoutMs);
 }
 
+// A program found once is remembered for the same PATH (one check that it is still there,
+// where a spawn by name would try every folder before it each time); one not found is
+// looked for again next time.
+std::optional<std::string> hostProgramPath(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string::npos)
+    return isExecutableFile(name) ? std::optional<std::string>(name) : std::nullopt;
+  const char* path = std::getenv("PATH");
+  const std::string folders = path ? path : "/usr/bin:/bin";
+  static std::mutex guard;
+  static std::map<std::pair<std::string, std::string>, std::string> found;
+  const std::lock_guard<std::mutex> lock(guard);
+  const auto key = std::make_pair(folders, name);
+  if (const auto it = found.find(key); it != found.end()) {
+    if (isExecutableFile(it->second)) return it->second;
+    found.erase(it);
+  }
+  std::optional<std::string> searched = searchedOnPath(name, folders);
+  if (searched) found[key] = *searched;
+  return searched;
+}
+
 bool hostProgramExists(const std::string& name) {
-  return programPath(name).has_value();
+  return hostProgramPath(name).has_value();
 }
 
 HostProgramResult runHostProgram(const std::vector<std::string>& argv,
                                  std::chrono::milliseconds timeLimit, bool captureOutput,
                                  const HostProgramWait& wait) {
   HostProgramResult result;
-  const std::optional<std::string> path = argv.empty() ? std::nullopt : programPath(argv[0]);
+  const std::optional<std::string> path = argv.empty() ? std::nullopt : hostProgramPath(argv[0]);
   if (!path) return result;
   int outFds[2] = {-1, -1};
   if (captureOutput && pipe2(outFds, O_CLOEXEC) != 0) return result;

@@ -37,5 +37,8 @@ void waitForReadable(int fd, int timeoutMs);
 
 // True when a program of this name is on PATH (an executable regular file).
 bool hostProgramExists(const std::string& name);
+// Where the program of this name is: the name itself when it holds a "/", otherwise the
+// first executable regular file of that name in PATH's folders.
+std::optional<std::string> hostProgramPath(const std::string& name);
 
 }  // namespace platform

@@ -30,6 +30,18 @@ void Video::setCell(int row, int col, Cell cell) {
   ++generation_;
 }
 
+void Video::setCells(int row, int col, std::string_view chars, std::uint8_t attr) {
+  bool any = false;
+  for (const char ch : chars) {
+    if (inside(row, col)) {
+      cells_[row * kColumns + col] = Cell{static_cast<std::uint8_t>(ch), attr};
+      any = true;
+    }
+    ++col;
+  }
+  if (any) ++generation_;
+}
+
 void Video::setChar(int row, int col, std::uint8_t ch) {
   if (!inside(row, col)) return;
   cells_[row * kColumns + col].ch = ch;

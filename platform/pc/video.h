@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -38,6 +39,8 @@ class Video {
   void setCell(int row, int col, Cell cell);
   void setChar(int row, int col, std::uint8_t ch);
   void setAttr(int row, int col, std::uint8_t attr);
+  // setCell for each character from (row, col) on along the row, all in one attribute.
+  void setCells(int row, int col, std::string_view chars, std::uint8_t attr);
 
   // BIOS scroll of the window (top, left)-(bottom, right), inclusive: lines = 0 clears it;
   // the opened lines are blanks in attr.

@@ -13,11 +13,11 @@ constexpr std::array<int, 8> kAnsiOfBios = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr std::array<int, 6> kCubeLevels = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
 
-int channel(std::uint32_t rgb, int shift) {
+constexpr int channel(std::uint32_t rgb, int shift) {
   return static_cast<int>((rgb >> shift) & 0xFF);
 }
 
-std::uint32_t xterm256Rgb(int index) {
+constexpr std::uint32_t xterm256Rgb(int index) {
   if (index >= 232) {
     const auto level = static_cast<std::uint32_t>(8 + 10 * (index - 232));
     return level << 16 | level << 8 | level;
@@ -27,7 +27,7 @@ std::uint32_t xterm256Rgb(int index) {
                                     kCubeLevels[cube % 6]);
 }
 
-int distance(std::uint32_t a, std::uint32_t b) {
+constexpr int distance(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
   for (int shift : {16, 8, 0}) {
     const int d = channel(a, shift) - channel(b, shift);
@@ -35,6 +35,23 @@ int distance(std::uint32_t a, std::uint32_t b) {
   }
   return sum;
 }
+
+constexpr int nearestInPalette(std::uint32_t rgb) {
+  int best = 16;
+  for (int index = 16; index < 256; ++index) {
+    if (distance(xterm256Rgb(index), rgb) < distance(xterm256Rgb(best), rgb)) best = index;
+  }
+  return best;
+}
+
+// The search above for each VGA colour, made by the compiler: a terminal's first screen
+// needs these 16 of the 240 entries, and searching them at start-up cost more than the rest
+// of the start.
+constexpr std::array<int, 16> kXterm256OfBios = [] {
+  std::array<int, 16> nearest{};
+  for (int bios = 0; bios < 16; ++bios) nearest[bios] = nearestInPalette(kVgaPalette[bios]);
+  return nearest;
+}();
 
 // A direct-colour terminfo sends values below 8 as the theme's ANSI colours, so black goes
 // as the darkest grey it cannot mistake for one.
@@ -60,11 +77,7 @@ std::uint32_t vgaRgb(int biosColour) {
 }
 
 int nearestXterm256(std::uint32_t rgb) {
-  int best = 16;
-  for (int index = 16; index < 256; ++index) {
-    if (distance(xterm256Rgb(index), rgb) < distance(xterm256Rgb(best), rgb)) best = index;
-  }
-  return best;
+  return nearestInPalette(rgb);
 }
 
 int ansiOfBios(int biosColour) {
@@ -78,7 +91,7 @@ CellColours cellColoursOf(ColourDepth depth, int foreground, int background) {
     case ColourDepth::Direct:
       return {directColour(foreground), directColour(background)};
     case ColourDepth::Xterm256:
-      return {nearestXterm256(vgaRgb(foreground)), nearestXterm256(vgaRgb(background))};
+      return {kXterm256OfBios[foreground], kXterm256OfBios[background]};
     case ColourDepth::Ansi16:
       return {ansiOfBios(foreground), ansiOfBios(background)};
     case ColourDepth::Ansi8:

@@ -1,8 +1,45 @@
 #include "platform/terminal/screen_writer.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
 #include "platform/pc/cp437.h"
 
 namespace platform::terminal {
+namespace {
+
+bool sameRow(const Frame& a, int rowOfA, const Frame& b, int rowOfB) {
+  const Cell* first = &a.cells[static_cast<std::size_t>(rowOfA) * Video::kColumns];
+  const Cell* second = &b.cells[static_cast<std::size_t>(rowOfB) * Video::kColumns];
+  return std::equal(first, first + Video::kColumns, second);
+}
+
+// FNV-1a over the row's cells.
+std::uint64_t rowHash(const Frame& frame, int row) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (int col = 0; col < Video::kColumns; ++col) {
+    const Cell cell = frame.at(row, col);
+    hash = (hash ^ cell.ch) * 0x100000001b3ULL;
+    hash = (hash ^ cell.attr) * 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+// `lines` times the one-line control, or the counted one where that is shorter.
+std::string repeated(const std::string& once, const std::function<std::string(int)>& counted,
+                     int lines) {
+  std::string out;
+  for (int i = 0; i < lines && !once.empty(); ++i) out += once;
+  if (counted && (once.empty() || lines > 1)) {
+    std::string byCount = counted(lines);
+    if (!byCount.empty() && (out.empty() || byCount.size() < out.size())) out = std::move(byCount);
+  }
+  return out;
+}
+
+}  // namespace
 
 ScreenWriter::ScreenWriter(TerminalControls controls, ColourDepth depth)
     : controls_(std::move(controls)), depth_(depth) {
@@ -65,23 +102,169 @@ void ScreenWriter::writeCursor(std::string& out, const CursorState& cursor) {
   cursorVisible_ = cursor.visible;
 }
 
+// The run of rows that the next frame holds moved by the same number of rows from the shown
+// one and that would spare the most rows from being drawn; nullopt without one (or without
+// the terminal's scrolling).
+bool ScreenWriter::scrollsByRegion(int by) const {
+  if (!controls_.scrollRegion) return false;
+  return by > 0 ? !controls_.scrollForward.empty() || controls_.scrollForwardBy
+                : !controls_.scrollReverse.empty() || controls_.scrollReverseBy;
+}
+
+bool ScreenWriter::scrollsByLines() const {
+  return (!controls_.insertLine.empty() || controls_.insertLines) &&
+         (!controls_.deleteLine.empty() || controls_.deleteLines);
+}
+
+std::optional<ScreenWriter::RowShift> ScreenWriter::bestRowShift(const Frame& next) const {
+  const bool forward = scrollsByRegion(1) || scrollsByLines();
+  const bool reverse = scrollsByRegion(-1) || scrollsByLines();
+  if (!forward && !reverse) return std::nullopt;
+  const int rows = next.rows;
+  // Rows compared by a hash first; rows of equal hashes once, cell by cell.
+  std::array<std::uint64_t, Video::kMaxRows> nextHash{}, shownHash{};
+  for (int r = 0; r < rows; ++r) nextHash[r] = rowHash(next, r), shownHash[r] = rowHash(shown_, r);
+  std::array<std::int8_t, Video::kMaxRows * Video::kMaxRows> known{};  // 0 unknown, 1, -1
+  auto same = [&](int nextRow, int shownRow) {
+    if (nextHash[nextRow] != shownHash[shownRow]) return false;
+    std::int8_t& answer = known[nextRow * Video::kMaxRows + shownRow];
+    if (answer == 0) answer = sameRow(next, nextRow, shown_, shownRow) ? 1 : -1;
+    return answer > 0;
+  };
+  bool anyChanged = false;
+  for (int r = 0; r < rows && !anyChanged; ++r) anyChanged = !same(r, r);
+  if (!anyChanged) return std::nullopt;
+  std::optional<RowShift> best;
+  int bestGain = 0;
+  for (int by = 1 - rows; by < rows; ++by) {
+    if (by == 0 || (by > 0 && !forward) || (by < 0 && !reverse)) continue;
+    // Rows r of next against rows r + by of the shown frame.
+    const int first = std::max(0, -by), last = std::min(rows, rows - by) - 1;
+    int runStart = -1, gain = 0;
+    for (int r = first; r <= last + 1; ++r) {
+      if (r <= last && same(r, r + by)) {
+        if (runStart < 0) runStart = r, gain = 0;
+        if (!same(r, r)) ++gain;
+        continue;
+      }
+      if (runStart >= 0 && gain > bestGain) {
+        bestGain = gain;
+        best = by > 0 ? RowShift{runStart, r - 1 + by, by} : RowShift{runStart + by, r - 1, by};
+      }
+      runStart = -1;
+    }
+  }
+  return best;
+}
+
+// The bytes that scroll the rows, and what the terminal shows afterwards: the rows moved,
+// the rows scrolled in unknown.
+std::string ScreenWriter::scrolled(const RowShift& shift, int terminalRows, Frame& shown,
+                                   std::vector<bool>& unknownRows) {
+  std::string out;
+  const int lines = std::abs(shift.by);
+  if (scrollsByRegion(shift.by)) {
+    const bool wholeScreen = shift.top == 0 && shift.bottom == terminalRows - 1;
+    if (!wholeScreen) out += controls_.scrollRegion(shift.top, shift.bottom);
+    row_ = col_ = -1;  // setting the region homes the cursor
+    if (shift.by > 0) {
+      moveTo(out, shift.bottom, 0);
+      out += repeated(controls_.scrollForward, controls_.scrollForwardBy, lines);
+    } else {
+      moveTo(out, shift.top, 0);
+      out += repeated(controls_.scrollReverse, controls_.scrollReverseBy, lines);
+    }
+    if (!wholeScreen) out += controls_.scrollRegion(0, terminalRows - 1);
+  } else {
+    shiftByLines(out, shift, terminalRows);
+  }
+  row_ = col_ = -1;
+
+  auto rowOf = [&shown](int row) { return shown.cells.begin() + row * Video::kColumns; };
+  if (shift.by > 0) {
+    std::copy(rowOf(shift.top + lines), rowOf(shift.bottom + 1), rowOf(shift.top));
+  } else {
+    std::copy_backward(rowOf(shift.top), rowOf(shift.bottom + 1 - lines), rowOf(shift.bottom + 1));
+  }
+  // An erased cell takes the background (bce) but not the foreground: drawn whole again,
+  // every cell shows as it would have.
+  const int firstBlank = shift.by > 0 ? shift.bottom + 1 - lines : shift.top;
+  for (int row = firstBlank; row < firstBlank + lines; ++row) unknownRows[row] = true;
+  return out;
+}
+
+// The rows moved by deleting and inserting lines: the rows below the region move away and
+// back. Up: the region's first rows deleted, blank ones inserted at its end; down the other
+// way round.
+void ScreenWriter::shiftByLines(std::string& out, const RowShift& shift, int terminalRows) {
+  const int lines = std::abs(shift.by);
+  const bool rowsBelow = shift.bottom < terminalRows - 1;
+  const int end = shift.bottom + 1 - lines;  // where the region's last `lines` rows start
+  auto remove = [&](int row) {
+    moveTo(out, row, 0);
+    out += repeated(controls_.deleteLine, controls_.deleteLines, lines);
+    col_ = -1;
+  };
+  auto insert = [&](int row) {
+    moveTo(out, row, 0);
+    out += repeated(controls_.insertLine, controls_.insertLines, lines);
+    col_ = -1;
+  };
+  if (shift.by > 0) {
+    remove(shift.top);
+    if (rowsBelow) insert(end);
+  } else {
+    if (rowsBelow) remove(end);
+    insert(shift.top);
+  }
+}
+
+// The cells of next that differ from what the terminal shows, and every cell of a row it
+// shows unknown.
+void ScreenWriter::drawCells(std::string& out, const Frame& shown, const Frame& next,
+                             const std::vector<bool>& unknownRows, int terminalRows,
+                             int terminalCols) {
+  for (int row = 0; row < next.rows; ++row) {
+    for (int col = 0; col < Video::kColumns; ++col) {
+      const Cell cell = next.at(row, col);
+      if (!unknownRows[row] && shown.at(row, col) == cell) continue;
+      const bool lastCell = row == terminalRows - 1 && col == terminalCols - 1;
+      if (lastCell && controls_.lastCellScrolls) continue;
+      moveTo(out, row, col);
+      setAttribute(out, cell.attr);
+      appendUtf8(out, cp437Glyph(cell.ch));
+      // Past the right margin the terminal's cursor is not where we could say.
+      col_ = col + 1 < terminalCols ? col + 1 : -1;
+    }
+  }
+}
+
 std::string ScreenWriter::update(const Frame& frame, const CursorState& cursor, int terminalRows,
                                  int terminalCols) {
   std::string out;
-  if (shown_.rows != frame.rows) {
+  const bool fresh = shown_.rows != frame.rows;
+  std::vector<bool> unknownRows(static_cast<std::size_t>(frame.rows), fresh);
+  if (fresh) {
     out += controls_.normal + controls_.clear;  // a fresh start or a mode change
     attr_.reset();
     row_ = col_ = -1;
   }
-  for (const CellPosition& at : changedCells(shown_, frame)) {
-    const bool lastCell = at.row == terminalRows - 1 && at.col == terminalCols - 1;
-    if (lastCell && controls_.lastCellScrolls) continue;
-    const Cell cell = frame.at(at.row, at.col);
-    moveTo(out, at.row, at.col);
-    setAttribute(out, cell.attr);
-    appendUtf8(out, cp437Glyph(cell.ch));
-    // Past the right margin the terminal's cursor is not where we could say.
-    col_ = at.col + 1 < terminalCols ? at.col + 1 : -1;
+  const std::optional<RowShift> shift = fresh ? std::nullopt : bestRowShift(frame);
+  const auto attrBefore = attr_;
+  const int rowBefore = row_, colBefore = col_;
+  drawCells(out, shown_, frame, unknownRows, terminalRows, terminalCols);
+  if (shift) {  // the same frame by scrolling: kept where it is shorter
+    const auto attrDrawn = attr_;
+    const int rowDrawn = row_, colDrawn = col_;
+    attr_ = attrBefore, row_ = rowBefore, col_ = colBefore;
+    Frame moved = shown_;
+    std::string viaScroll = scrolled(*shift, terminalRows, moved, unknownRows);
+    drawCells(viaScroll, moved, frame, unknownRows, terminalRows, terminalCols);
+    if (viaScroll.size() < out.size()) {
+      out = std::move(viaScroll);
+    } else {
+      attr_ = attrDrawn, row_ = rowDrawn, col_ = colDrawn;
+    }
   }
   shown_ = frame;
   writeCursor(out, cursor);

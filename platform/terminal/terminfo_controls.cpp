@@ -51,6 +51,19 @@ TerminalControls terminfoControls() {
   controls.foreground = withOneParameter(rawString("setaf"));
   controls.background = withOneParameter(rawString("setab"));
   controls.cursorStyle = withOneParameter(rawString("Ss"));
+  if (const std::string csr = rawString("csr"); !csr.empty()) {
+    controls.scrollRegion = [csr](int top, int bottom) {
+      return withoutPadding(tiparm(csr.c_str(), top, bottom));
+    };
+  }
+  controls.scrollForward = terminfoString("ind");
+  controls.scrollReverse = terminfoString("ri");
+  controls.scrollForwardBy = withOneParameter(rawString("indn"));
+  controls.scrollReverseBy = withOneParameter(rawString("rin"));
+  controls.insertLine = terminfoString("il1");
+  controls.deleteLine = terminfoString("dl1");
+  controls.insertLines = withOneParameter(rawString("il"));
+  controls.deleteLines = withOneParameter(rawString("dl"));
   controls.normal = terminfoString("sgr0");
   controls.bold = terminfoString("bold");
   controls.reverse = terminfoString("rev");

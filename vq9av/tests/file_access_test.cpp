@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "walk_support.h"
 
 namespace vq9av::testing {
@@ -36,6 +38,47 @@ TEST(FileAccess, StatusesOfOpenAndRead) {
   files.FCLOSE(handle);
   files.FREAD(handle, buffer, 8, got, status);
   EXPECT_EQ(status, 6);  // invalid handle
+}
+
+// Reads at an offset give what a seek and a read there give, inside the block read ahead,
+// across its end, at the end of the file and past it; DOS is asked again only for bytes the
+// block does not hold.
+TEST(FileAccess, ReadsAtAnOffsetAsASeekAndARead) {
+  ScratchDrive drive;
+  Bytes bytes(150000);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  drive.write("BIG.BIN", bytes);
+  platform::Dos dos(drive.drives());
+  FileAccess files(dos), plain(dos);
+  int handle = 0, plainHandle = 0, status = 0;
+  files.FOPENREAD("C:\\BIG.BIN", handle, status);
+  plain.FOPENREAD("C:\\BIG.BIN", plainHandle, status);
+  ASSERT_EQ(status, 0);
+  const struct {
+    std::int64_t offset;
+    std::size_t size;
+    long fills;  // after this read
+  } reads[] = {{0, 30, 1},      {100, 4000, 1}, {65500, 36, 1}, {65520, 40, 2},     {65530, 10, 2},
+               {149990, 20, 3}, {150000, 8, 3}, {160000, 8, 4}, {20000, 100000, 5}, {0, 1, 6}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.offset);
+    Bytes got(r.size), expected(r.size);
+    std::size_t gotCount = 0, expectedCount = 0;
+    int gotStatus = 0, expectedStatus = 0;
+    files.FREADAT(handle, r.offset, got.data(), r.size, gotCount, gotStatus);
+    ASSERT_EQ(plain.FSEEK(plainHandle, r.offset), 0);
+    plain.FREAD(plainHandle, expected.data(), r.size, expectedCount, expectedStatus);
+    EXPECT_EQ(gotStatus, expectedStatus);
+    ASSERT_EQ(gotCount, expectedCount);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + gotCount, expected.begin()));
+    EXPECT_EQ(files.counts().fills, r.fills);
+  }
+  files.FCLOSE(handle);
+  std::uint8_t one = 0;
+  std::size_t count = 0;
+  files.FREADAT(handle, 0, &one, 1, count, status);
+  EXPECT_EQ(status, 6);  // invalid handle: the block went with it
 }
 
 TEST(FileAccess, DosNamesAreCutAt79Characters) {

@@ -368,7 +368,7 @@ TEST_F(WalkRules, HeadersCutShortByTheEndOfTheFileEndTheWalk) {
   EXPECT_EQ(zoo.entries[0].name, "ABCDEFGHIJKL");
 }
 
-TEST_F(WalkRules, EachEntryCostsOneSeekOneReadAndOneSeekBack) {
+TEST_F(WalkRules, EachEntryCostsOneReadAtItsOffsetFromOneBlockReadAhead) {
   Bytes zip;
   for (int i = 0; i < 10; ++i) {
     const Bytes e = zipEntry({.name = "F" + std::to_string(i) + ".TXT", .compressed = 5000});
@@ -376,8 +376,10 @@ TEST_F(WalkRules, EachEntryCostsOneSeekOneReadAndOneSeekBack) {
   }
   zip = joined({zip, zipCentralEnd()});
   walk("TEN.ZIP", zip);
+  // Ten headers and the directory's end, all in the first block: one seek and one read of DOS.
   EXPECT_EQ(archives.files().counts().reads, 11);
-  EXPECT_EQ(archives.files().counts().seeks, 21);  // to each header and back (the last fails)
+  EXPECT_EQ(archives.files().counts().fills, 1);
+  EXPECT_EQ(archives.files().counts().seeks, 1);
 }
 
 TEST(MethodTexts, ArcAndZipNumbersNotInTheTableAreBlank) {

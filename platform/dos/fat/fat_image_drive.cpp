@@ -2,27 +2,14 @@
 #include "platform/dos/fat/fat_image_drive.h"
 
 #include <sys/stat.h>
-#include <time.h>
 
 #include <algorithm>
 
+#include "platform/dos/fat/fat_stamp_time.h"
 #include "platform/dos/name_characters.h"
 
 namespace platform {
 namespace {
-
-std::int64_t unixTimeOf(std::uint16_t dosDate, std::uint16_t dosTime) {
-  tm local{};
-  local.tm_year = 80 + (dosDate >> 9);
-  local.tm_mon = ((dosDate >> 5) & 0x0F) - 1;
-  local.tm_mday = dosDate & 0x1F;
-  local.tm_hour = dosTime >> 11;
-  local.tm_min = (dosTime >> 5) & 0x3F;
-  local.tm_sec = (dosTime & 0x1F) * 2;
-  local.tm_isdst = -1;
-  const time_t at = mktime(&local);
-  return at == static_cast<time_t>(-1) ? 0 : static_cast<std::int64_t>(at);
-}
 
 // As DOS gives a label in a search: the eleven characters as a name and an extension.
 std::string labelAsName(const std::string& label) {

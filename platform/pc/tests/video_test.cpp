@@ -86,6 +86,22 @@ TEST(VideoCells, CellsOutsideTheScreenReadBlankAndIgnoreWrites) {
   EXPECT_GT(video.generation(), before);
 }
 
+TEST(VideoCells, ARunOfCellsIsCutAtTheScreensEdges) {
+  Video video;
+  const std::uint64_t before = video.generation();
+  video.setCells(25, 0, "ABC", 0x1F);  // below the screen: nothing
+  video.setCells(3, 80, "ABC", 0x1F);
+  EXPECT_EQ(video.generation(), before);
+  video.setCells(3, -1, "ABC", 0x1F);  // the first is left of the screen
+  EXPECT_EQ(video.cell(3, 0), (Cell{'B', 0x1F}));
+  EXPECT_EQ(video.cell(3, 1), (Cell{'C', 0x1F}));
+  video.setCells(4, 78, "XYZ", 0x4E);  // the last is past the row's end, never on the next row
+  EXPECT_EQ(video.cell(4, 78), (Cell{'X', 0x4E}));
+  EXPECT_EQ(video.cell(4, 79), (Cell{'Y', 0x4E}));
+  EXPECT_EQ(video.cell(5, 0), (Cell{' ', 0x07}));
+  EXPECT_GT(video.generation(), before);
+}
+
 TEST(VideoModes, AModeSetChoosesTheRowsClearsAndHomesTheCursor) {
   struct Case {
     int asked;
