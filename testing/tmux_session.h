@@ -66,22 +66,28 @@ class TmuxSession {
     if (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
   }
-  // Polls the screen until it holds text; false after the timeout.
-  bool waitFor(const std::string& text, int timeoutMs = 5000) const {
+  // Looks again every 10 ms until the condition holds; false after the timeout.
+  template <typename Condition>
+  static bool waitUntil(Condition holds, int timeoutMs = kPatienceMs) {
     const long long end = nowMs() + timeoutMs;
-    while (screen().find(text) == std::string::npos) {
+    while (!holds()) {
       if (nowMs() > end) return false;
       usleep(10'000);
     }
     return true;
   }
-  bool waitForRow(int n, const std::string& text, int timeoutMs = 5000) const {
-    const long long end = nowMs() + timeoutMs;
-    while (row(n).find(text) == std::string::npos) {
-      if (nowMs() > end) return false;
-      usleep(10'000);
-    }
-    return true;
+  // Polls the screen until it holds text; false after the timeout.
+  bool waitFor(const std::string& text, int timeoutMs = kPatienceMs) const {
+    return waitUntil([&] { return screen().find(text) != std::string::npos; }, timeoutMs);
+  }
+  bool waitForRow(int n, const std::string& text, int timeoutMs = kPatienceMs) const {
+    return waitUntil([&] { return row(n).find(text) != std::string::npos; }, timeoutMs);
+  }
+  // Until tmux's format (the cursor's row, say) reads value: drawn text can show before
+  // the rest of the same drawing has reached tmux.
+  bool waitForDisplay(const std::string& format, const std::string& value,
+                      int timeoutMs = kPatienceMs) const {
+    return waitUntil([&] { return display(format) == value; }, timeoutMs);
   }
 
  private:

@@ -1,18 +1,15 @@
 // The real filefind binary, in a pseudo-terminal and with its output in a file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "testing/dos_temp_tree.h"
+#include "testing/pty_program.h"
 
 namespace {
 
@@ -37,44 +34,35 @@ class FileFindEndToEnd : public ::testing::Test {
   vellicor_testing::TempTree tree_;
 };
 
-// Reads from fd until the text has come, the child has closed it, or 5 s have passed.
-std::string readUntil(int fd, const std::string& wanted) {
-  std::string got;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char buffer[4096];
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    got.append(buffer, static_cast<std::size_t>(n));
-    if (!wanted.empty() && got.find(wanted) != std::string::npos) break;
-  }
-  return got;
-}
-
 struct PtyRun {
   std::string beforeKey, afterKey;
   int status = 0;
   bool echoAfterwards = false;
+  bool canonicalAfterwards = false;
 };
 
-PtyRun runInTerminal(const std::string& key) {
+constexpr char kPrompt[] = " More ?\r\n";  // its line end too: it can come in a read of its own
+
+// filefind in a terminal up to its More prompt (or as much of it as `seen`); then the key is
+// typed (or the signal sent), and the terminal's modes are read once the program has ended.
+PtyRun runInTerminal(const std::string& key, int signal = 0, const char* seen = kPrompt) {
   PtyRun run;
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-  if (child == 0) {
-    execl(kBinary.c_str(), "filefind", "D:*.TXT", static_cast<char*>(nullptr));
-    _exit(127);
+  vellicor_testing::PtyProgram program{{kBinary, "D:*.TXT"}, {}};
+  if (!program.waitFor(seen)) return run;
+  const std::size_t prompt = program.output().find(seen) + std::strlen(seen);
+  if (signal != 0) {
+    kill(program.pid(), signal);
+  } else {
+    program.type(key);
   }
-  // The prompt's line end too: it can come in a read of its own.
-  run.beforeKey = readUntil(master, " More ?\r\n");
-  if (write(master, key.data(), key.size()) != static_cast<ssize_t>(key.size())) return run;
-  run.afterKey = readUntil(master, "");
-  termios modes;
-  run.echoAfterwards = tcgetattr(master, &modes) == 0 && (modes.c_lflag & ECHO);
-  waitpid(child, &run.status, 0);
-  close(master);
+  const std::optional<int> status = program.waitExit();
+  if (!status) return run;
+  run.status = *status;
+  run.beforeKey = program.output().substr(0, prompt);
+  run.afterKey = program.output().substr(prompt);
+  const termios modes = program.modes();
+  run.echoAfterwards = modes.c_lflag & ECHO;
+  run.canonicalAfterwards = modes.c_lflag & ICANON;
   return run;
 }
 
@@ -101,12 +89,32 @@ TEST_F(FileFindEndToEnd, OtherKeysGoOnAndAnArrowKeyLeavesNoBytesBehind) {
   }
 }
 
+// Typed as soon as the prompt's text shows, many times: the key may come before the program
+// has begun to read it, and must still be read as a key rather than end it with echo off.
 TEST_F(FileFindEndToEnd, CtrlCEndsItWithTheTerminalGivenBack) {
   environment();
-  const PtyRun run = runInTerminal("\x03");
-  ASSERT_TRUE(WIFSIGNALED(run.status));
-  EXPECT_EQ(WTERMSIG(run.status), SIGINT);
-  EXPECT_TRUE(run.echoAfterwards);
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE(i);
+    const PtyRun run = runInTerminal("\x03", 0, " More ?");
+    ASSERT_TRUE(WIFSIGNALED(run.status));
+    EXPECT_EQ(WTERMSIG(run.status), SIGINT);
+    ASSERT_TRUE(run.echoAfterwards);
+    ASSERT_TRUE(run.canonicalAfterwards);
+  }
+}
+
+// A signal from elsewhere while More waits for its key ends the program as that signal does,
+// with the terminal's echo and line editing given back.
+TEST_F(FileFindEndToEnd, AnEndingSignalAtTheMorePromptGivesTheTerminalBack) {
+  environment();
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const PtyRun run = runInTerminal("", signal);
+    ASSERT_TRUE(WIFSIGNALED(run.status));
+    EXPECT_EQ(WTERMSIG(run.status), signal);
+    EXPECT_TRUE(run.echoAfterwards);
+    EXPECT_TRUE(run.canonicalAfterwards);
+  }
 }
 
 std::string contents(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <iterator>
 
 #include "platform/host/std_streams.h"
 
@@ -19,12 +20,36 @@ namespace {
 volatile sig_atomic_t rawTerminal = -1;
 termios savedTerminal;
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP};
+// Signals that end the process while the key is awaited: the terminal's own keys too,
+// sent by another process or typed before the raw mode is in place.
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 void restoreAndReraise(int signal) {
   if (rawTerminal >= 0) tcsetattr(rawTerminal, TCSANOW, &savedTerminal);
   ::signal(signal, SIG_DFL);
   raise(signal);
+}
+
+// Ours for each ending signal that would end the process as it is (one ignored or caught
+// is left alone), armed before the terminal is changed; the actions before are kept in `saved`.
+void armRestore(int fd, struct sigaction (&saved)[std::size(kEndingSignals)]) {
+  struct sigaction handler {};
+  handler.sa_handler = restoreAndReraise;
+  sigemptyset(&handler.sa_mask);
+  rawTerminal = fd;
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &saved[i]);
+    if ((saved[i].sa_flags & SA_SIGINFO) || saved[i].sa_handler != SIG_DFL) continue;
+    sigaction(kEndingSignals[i], &handler, nullptr);
+  }
+}
+
+// The terminal back first, then the actions: a signal in between finds it given back.
+void disarmRestore(int fd, const struct sigaction (&saved)[std::size(kEndingSignals)]) {
+  tcsetattr(fd, TCSANOW, &savedTerminal);
+  rawTerminal = -1;
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    sigaction(kEndingSignals[i], &saved[i], nullptr);
 }
 
 // Bytes that arrive together with the first one (the rest of an escape sequence or of a
@@ -40,13 +65,18 @@ void drainPending(int fd) {
   }
 }
 
-// One key from the terminal in raw mode; the terminal's own Ctrl-C, Ctrl-\ and Ctrl-Z
-// keep their meaning (the settings are given back first).
-std::optional<char> readRawKey(int fd) {
-  termios raw = savedTerminal;
+termios rawModesOf(const termios& cooked) {
+  termios raw = cooked;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// One key from the terminal in raw mode; the terminal's own Ctrl-C, Ctrl-\ and Ctrl-Z
+// keep their meaning (the settings are given back first).
+std::optional<char> readRawKey(int fd) {
+  const termios raw = rawModesOf(savedTerminal);
   for (;;) {
     tcsetattr(fd, TCSANOW, &raw);
     char ch = 0;
@@ -97,21 +127,16 @@ class HostStreams : public StdStreams {
       flush();
       return std::nullopt;
     }
-    termios quiet = savedTerminal;
-    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-    tcsetattr(fd, TCSANOW, &quiet);
+    struct sigaction saved[std::size(kEndingSignals)];
+    armRestore(fd, saved);
+    // Raw before the prompt shows: a key typed as soon as it is seen is read as a key, and
+    // the terminal's Ctrl+C does not end the process while its echo is off.
+    const termios raw = rawModesOf(savedTerminal);
+    tcsetattr(fd, TCSANOW, &raw);
     write(prompt);
     flush();
-    struct sigaction handler {
-    }, saved[2];
-    handler.sa_handler = restoreAndReraise;
-    sigemptyset(&handler.sa_mask);
-    rawTerminal = fd;
-    for (int i = 0; i < 2; ++i) sigaction(kEndingSignals[i], &handler, &saved[i]);
     const std::optional<char> key = readRawKey(fd);
-    for (int i = 0; i < 2; ++i) sigaction(kEndingSignals[i], &saved[i], nullptr);
-    rawTerminal = -1;
-    tcsetattr(fd, TCSANOW, &savedTerminal);
+    disarmRestore(fd, saved);
     ::close(fd);
     return key;
   }

@@ -277,19 +277,21 @@ int TerminalFrontEnd::runChild(Machine& machine, const ChildProgram& child) {
   session_->write(terminfoControls().moveTo(std::min(video.cursorRow(), session_->height() - 1),
                                             video.cursorCol()));
   session_->releaseForExec();
-  const int code = runChildOnTerminal(child);
+  const ChildEnd end = runChildOnTerminal(child);
   session_->retakeAfterExec();
   session_->resize();
-  // Signals meant for the child (a stop, a resize) are over; an ending one still ends us.
-  if (noted(takeNotedSignals(), SIGTERM)) {
-    endingSignal_ = SIGTERM;
-    throw ProgramEnd{128 + SIGTERM, ""};
+  // Signals meant for the child (a stop, a resize) are over; an ending one (passed on to the
+  // child, which has ended) still ends us, and the terminal is given back as on any end.
+  const bool terminated = noted(takeNotedSignals(), SIGTERM);
+  if (const int ending = end.endingSignal != 0 ? end.endingSignal : terminated ? SIGTERM : 0) {
+    endingSignal_ = ending;
+    throw ProgramEnd{128 + ending, ""};
   }
   writer_.invalidate();
   screenValid_ = false;
   noticeShown_ = 0;
   afterChild_ = true;
-  return code;
+  return end.code;
 }
 
 bool TerminalFrontEnd::keepChildScreen(Machine& machine, const std::string& prompt) {

@@ -112,9 +112,17 @@ bool TerminalSession::start(std::string& error) {
   chooseLocale();
   // Before curses: it puts its own handlers only where it finds the default.
   if (!installSignalHandlers(outputFd_, error)) return false;
+  // Armed before the terminal is changed, and harmless while nothing is: until the bytes
+  // below are known, the restore gives back the line settings only (curses changes them as
+  // it starts, and writes nothing before its first refresh). What comes from outside waits
+  // until the take-over is complete.
+  setEmergencyBytes("");
+  setTerminalTakenOver(true);
+  SignalsHeld held;
   if (!canDrawScreens(outputFd_) || newterm(nullptr, outputFile_, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
+    claimRestore();
     removeSignalHandlers();
     return false;
   }
@@ -154,7 +162,6 @@ bool TerminalSession::start(std::string& error) {
   holdStandardError();
   open_ = true;
   openSession = this;
-  setTerminalTakenOver(true);
   static bool atExitRegistered = false;
   if (!atExitRegistered) atExitRegistered = std::atexit(restoreAtExit) == 0;
   return true;
@@ -186,6 +193,7 @@ void TerminalSession::write(const std::string& bytes) const {
 void TerminalSession::restore() {
   if (!open_) return;
   open_ = false;
+  SignalsHeld held;
   if (!claimRestore()) return;  // a signal handler has done it
   doupdate();                   // what curses still holds goes out before our modes end
   write(modesOff_);
@@ -197,6 +205,7 @@ void TerminalSession::restore() {
 }
 
 void TerminalSession::releaseForExec() {
+  SignalsHeld held;
   doupdate();
   claimRestore();
   write(execReset_);
@@ -204,23 +213,28 @@ void TerminalSession::releaseForExec() {
 }
 
 void TerminalSession::retakeAfterExec() {
+  SignalsHeld held;
+  setTerminalTakenOver(true);  // armed before the terminal changes
   reset_prog_mode();
   write(terminfoString("smkx") + modesOn_);
-  setTerminalTakenOver(true);
 }
 
 void TerminalSession::suspend() {
-  doupdate();
-  claimRestore();
-  write(modesOff_);
-  endwin();
-  write(clearAfterEnd_);
-  releaseStandardError();
+  {
+    SignalsHeld held;
+    doupdate();
+    claimRestore();
+    write(modesOff_);
+    endwin();
+    write(clearAfterEnd_);
+    releaseStandardError();
+  }
   stopProcess();
+  SignalsHeld held;
+  setTerminalTakenOver(true);  // armed before the terminal changes
   refresh();  // after endwin, curses takes the terminal back (program modes, screen, key pad)
   write(modesOn_);
   holdStandardError();
-  setTerminalTakenOver(true);
 }
 
 void TerminalSession::resize() {

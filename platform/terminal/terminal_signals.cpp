@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_signals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,7 +22,12 @@ constexpr int kNotedSignals[] = {SIGWINCH, SIGINT, SIGTERM, SIGTSTP, SIGCONT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
                                  SIGABRT, SIGQUIT, SIGHUP, SIGPIPE};
 
+// Held while the terminal changes hands: every signal that can come from another process.
+constexpr int kHeldSignals[] = {SIGWINCH, SIGINT, SIGTERM, SIGTSTP, SIGCONT,
+                                SIGQUIT,  SIGHUP, SIGPIPE, SIGABRT, SIGCHLD};
+
 std::atomic<bool> takenOver{false};
+std::atomic<bool> childOnTerminal{false};
 std::atomic<unsigned> notedSet{0};
 int wakePipe[2] = {-1, -1};
 int restoreFd = -1;
@@ -73,8 +79,19 @@ void takePreviousCourse(int signal, siginfo_t* info, void* context) {
   }
 }
 
+void wake(int signal) {
+  notedSet.fetch_or(1u << signal);
+  const char byte = static_cast<char>(signal);
+  [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+}
+
 void onFatalSignal(int signal, siginfo_t* info, void* context) {
   const int saved = errno;
+  if (signal == SIGHUP && childOnTerminal.load()) {
+    wake(signal);  // passed on to the child, which ends first
+    errno = saved;
+    return;
+  }
   restoreFromHandler();
   takePreviousCourse(signal, info, context);
   errno = saved;
@@ -83,15 +100,14 @@ void onFatalSignal(int signal, siginfo_t* info, void* context) {
 void onNotedSignal(int signal, siginfo_t* info, void* context) {
   const int saved = errno;
   const unsigned bit = 1u << signal;
-  const unsigned before = notedSet.fetch_or(bit);
-  if ((signal == SIGINT || signal == SIGTERM) && (before & bit)) {
+  const bool again = notedSet.load() & bit;
+  if ((signal == SIGINT || signal == SIGTERM) && again && !childOnTerminal.load()) {
     restoreFromHandler();
     takePreviousCourse(signal, info, context);
     errno = saved;
     return;
   }
-  const char byte = static_cast<char>(signal);
-  [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+  wake(signal);
   passOn(signal, info, context);
   errno = saved;
 }
@@ -159,10 +175,15 @@ int wakeFd() {
   return wakePipe[0];
 }
 
-unsigned takeNotedSignals() {
+unsigned peekNotedSignals() {
   char drain[64];
   while (read(wakePipe[0], drain, sizeof drain) > 0) {
   }
+  return notedSet.load();
+}
+
+unsigned takeNotedSignals() {
+  peekNotedSignals();
   return notedSet.exchange(0);
 }
 
@@ -183,6 +204,26 @@ void stopProcess() {
   sigaction(SIGTSTP, &stop, &mine);
   raise(SIGTSTP);  // stops here until SIGCONT
   sigaction(SIGTSTP, &mine, nullptr);
+}
+
+SignalsHeld::SignalsHeld() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kHeldSignals) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+SignalsHeld::~SignalsHeld() {
+  pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+}
+
+void setChildOnTerminal(bool onTerminal) {
+  childOnTerminal.store(onTerminal);
+  if (onTerminal) {
+    install(SIGCHLD, onNotedSignal, SA_RESTART);
+  } else {
+    uninstall(SIGCHLD, onNotedSignal);
+  }
 }
 
 }  // namespace platform::terminal

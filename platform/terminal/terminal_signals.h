@@ -24,6 +24,8 @@ int wakeFd();
 
 // The signals noted since the last call, as a bit set of 1 << signal number; empties the pipe.
 unsigned takeNotedSignals();
+// The same, but the signals stay noted; only the pipe is emptied.
+unsigned peekNotedSignals();
 inline bool noted(unsigned set, int signal) {
   return (set >> signal) & 1u;
 }
@@ -36,5 +38,25 @@ bool claimRestore();
 
 // Stops the process as SIGTSTP does by default, and catches SIGTSTP again once continued.
 void stopProcess();
+
+// While the terminal changes hands (taken over, given back for a stop or a child, taken
+// again), the signals that come from outside wait: one that comes meanwhile is acted on
+// when the change is complete, so the restore never finds the terminal half changed. A
+// crash is never held back.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// While a child has the terminal: a hang-up or a termination is noted rather than acted on
+// (the caller passes it on to the child and ends when the child has), and a change of the
+// child (SIGCHLD) wakes the wait pipe too.
+void setChildOnTerminal(bool onTerminal);
 
 }  // namespace platform::terminal

@@ -3,8 +3,11 @@
 // Tools item really runs its program as a child and the menu comes back after it.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -39,7 +42,7 @@ class Vq910InTmux : public ::testing::Test {
                                              " && env TERM=xterm-256color LC_ALL=C.UTF-8 "
                                              "VELLICOR_HOME=" +
                                              home_.string() + " " + (vqhome / "vq910").string() +
-                                             "; echo ENDED $?; sleep 60");
+                                             "; echo ENDED $?; stty -a; echo STTY-SHOWN; sleep 60");
     ASSERT_TRUE(session_->waitFor("Version 3.10")) << session_->screen();
     ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
   }
@@ -119,5 +122,41 @@ TEST_F(Vq910InTmux, FindFilesKeepsTheListingUntilAKeyIsPressed) {
   ASSERT_TRUE(session_->waitForRow(0, "Programs")) << session_->screen();
   EXPECT_EQ(session_->screen().find("NOTES.TXT"), std::string::npos) << session_->screen();
 }
+
+// A hang-up or a termination of vq910 while peruso has the terminal: peruso is ended too
+// (not left reading the terminal with the shell), vq910 ends by the signal, and the terminal
+// is given back as on any other end.
+class Vq910SignalledInTmux : public Vq910InTmux, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Vq910SignalledInTmux, WhileAToolRunsEndsItAndGivesTheTerminalBack) {
+  const int signal = GetParam();
+  const std::string shell = pidOf("vq910");
+  ASSERT_FALSE(shell.empty());
+  session_->sendKeys({"M-t"});
+  ASSERT_TRUE(session_->waitForRow(2, "View A File")) << session_->screen();
+  session_->sendKeys({"v"});
+  ASSERT_TRUE(session_->waitFor("What is the name of the file to view?")) << session_->screen();
+  session_->sendKeys({"-l", "notes.txt"});
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitFor("A line of the notes file")) << session_->screen();
+  std::string viewer = commandOutput("pgrep -P " + shell + " -x peruso");
+  while (!viewer.empty() && viewer.back() == '\n') viewer.pop_back();
+  ASSERT_FALSE(viewer.empty());
+  kill(std::atoi(shell.c_str()), signal);
+  ASSERT_TRUE(session_->waitFor("ENDED " + std::to_string(128 + signal))) << session_->screen();
+  ASSERT_TRUE(session_->waitFor("STTY-SHOWN")) << session_->screen();
+  const std::string after = session_->screen();
+  EXPECT_EQ(after.find("-icanon"), std::string::npos) << after;
+  EXPECT_EQ(after.find("-echo "), std::string::npos) << after;
+  EXPECT_EQ(after.find("-isig"), std::string::npos) << after;
+  EXPECT_EQ(session_->display("#{alternate_on}#{mouse_any_flag}"), "00");
+  EXPECT_EQ(kill(std::atoi(viewer.c_str()), 0), -1) << "peruso " << viewer << " is still there";
+  EXPECT_EQ(errno, ESRCH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Vq910SignalledInTmux, ::testing::Values(SIGHUP, SIGTERM),
+                         [](const auto& info) {
+                           return info.param == SIGHUP ? "hang_up" : "terminate";
+                         });
 
 }  // namespace

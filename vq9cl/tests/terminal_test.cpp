@@ -54,11 +54,9 @@ TEST_F(Vq9clInTmux, AClickOnDateOpensItsMenuAndASecondClickClosesIt) {
   ASSERT_TRUE(session_->waitForRow(2, "Julian Calculator")) << session_->screen();
   session_->sendBytes(press);
   session_->sendBytes(release);
-  const long long end = vellicor_testing::nowMs() + 5000;
-  while (session_->row(2).find("Julian") != std::string::npos && vellicor_testing::nowMs() < end) {
-    usleep(10'000);
-  }
-  EXPECT_EQ(session_->row(2).find("Julian"), std::string::npos) << session_->screen();
+  EXPECT_TRUE(TmuxSession::waitUntil([&] {
+    return session_->row(2).find("Julian") == std::string::npos;
+  })) << session_->screen();
 }
 
 TEST_F(Vq9clInTmux, ExitToMainExecsTheShellInPlaceOfTheProgram) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-using vellicor_testing::nowMs;
 using vellicor_testing::TmuxSession;
 using Calls = std::vector<std::string>;
 
@@ -31,8 +30,7 @@ class Vq9kbInTmux : public ::testing::Test {
 
   // The fakes' log fills when the program has run them.
   Calls callsOnceThere(std::size_t count) const {
-    const long long end = nowMs() + 5000;
-    while (tools_.calls().size() < count && nowMs() < end) usleep(10'000);
+    TmuxSession::waitUntil([&] { return tools_.calls().size() >= count; });
     return tools_.calls();
   }
 
@@ -66,11 +64,9 @@ TEST_F(Vq9kbInTmux, AClickOnKeyStatusAndCTogglesCapsLock) {
   session_->sendBytes("\x1b[<0;20;1m");
   ASSERT_TRUE(session_->waitFor("Press The Highlighted Letter")) << session_->screen();
   // Row 13 of the screen: Num Lock on, the others off; then Caps Lock on too.
-  EXPECT_EQ(statesOn(), 1) << session_->screen();
+  EXPECT_TRUE(TmuxSession::waitUntil([&] { return statesOn() == 1; })) << session_->screen();
   session_->sendKeys({"c"});
-  const long long end = nowMs() + 5000;
-  while (statesOn() != 2 && nowMs() < end) usleep(10'000);
-  EXPECT_EQ(statesOn(), 2) << session_->screen();
+  EXPECT_TRUE(TmuxSession::waitUntil([&] { return statesOn() == 2; })) << session_->screen();
   EXPECT_NE(session_->row(12).find("ON   │  │ ON "), std::string::npos) << session_->row(12);
 }
 

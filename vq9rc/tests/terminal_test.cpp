@@ -67,13 +67,14 @@ TEST_F(Vq9rcInTmux, TheChartShowsTheControlCodesAsGlyphsAndAClickChoosesACharact
   session_->sendKeys({"Home", "Left"});
   ASSERT_TRUE(session_->waitForRow(21, "Code 111  6Fh  157o  01101111b  U+006F"))
       << session_->screen();
-  // Esc leaves: the work area wiped.
+  // Esc leaves: the work area wiped (every row of it: the wipe reaches tmux row by row).
   session_->sendKeys({"Escape"});
-  const long long end = vellicor_testing::nowMs() + 5000;
-  while (session_->screen().find("Code 111") != std::string::npos &&
-         vellicor_testing::nowMs() < end)
-    usleep(10'000);
-  for (int row = 2; row < 24; ++row) EXPECT_EQ(session_->row(row), "") << session_->screen();
+  EXPECT_TRUE(TmuxSession::waitUntil([&] {
+    for (int row = 2; row < 24; ++row) {
+      if (!session_->row(row).empty()) return false;
+    }
+    return true;
+  })) << session_->screen();
 }
 
 TEST_F(Vq9rcInTmux, APasteOf100000CharactersFillsTheFieldAndNoMore) {
@@ -82,10 +83,12 @@ TEST_F(Vq9rcInTmux, APasteOf100000CharactersFillsTheFieldAndNoMore) {
   ASSERT_TRUE(session_->waitForRow(4, " ►" + std::string(77, '9') + "◄")) << session_->screen();
   // A key that comes while the 16-key buffer is still full of the paste is lost, as with
   // the BIOS; the program must answer an Enter within seconds, not beep through the rest.
+  // Enter again until it is answered, each given time to be (on a loaded machine too).
   bool answered = false;
-  for (int tries = 0; tries < 10 && !answered; ++tries) {
+  const long long end = vellicor_testing::nowMs() + vellicor_testing::kPatienceMs;
+  while (!answered && vellicor_testing::nowMs() < end) {
     session_->sendKeys({"Enter"});
-    answered = session_->waitForRow(22, "Overflow", 1000);
+    answered = session_->waitForRow(22, "Overflow", 3000);
   }
   ASSERT_TRUE(answered) << session_->screen();
   EXPECT_EQ(session_->row(23), "  Redo from start");

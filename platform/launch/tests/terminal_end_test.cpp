@@ -18,8 +18,7 @@ TEST(LaunchInPty, AnUnexpectedErrorShowsTheReportAndGivesTheTerminalBack) {
                     {"TERM=xterm-256color", "LC_ALL=C.UTF-8",
                      "VELLICOR_HOME=" + std::string(::testing::TempDir()) + "vellicor-launch-pty"}};
     ASSERT_TRUE(demo.started());
-    ASSERT_TRUE(demo.waitFor("Script demo PTY"));
-    demo.readUntilQuiet(50);
+    ASSERT_TRUE(demo.waitFor("Script demo PTY"));  // it waits for a key in raw mode now
     demo.type(fault);
     ASSERT_TRUE(demo.waitFor("return to system"));
     // Only cells that change are written: blanks over blanks are skipped.

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/terminal/terminal_keys.h"
+#include "testing/pty_program.h"
 
 namespace platform::terminal {
 namespace {
@@ -52,7 +53,7 @@ class CursesOnPty {
       return "write failed";
     }
     pollfd ready{slave_, POLLIN, 0};
-    poll(&ready, 1, 2000);
+    poll(&ready, 1, vellicor_testing::kPatienceMs);  // they come at once unless the machine is busy
     std::vector<InputEvent> events;
     for (;;) {
       wint_t ch = 0;

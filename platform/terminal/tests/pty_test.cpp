@@ -13,6 +13,26 @@ using namespace vellicor_testing;
 const std::string kProbe = VELLICOR_BINARY_DIR "/platform/terminal/terminal_probe";
 constexpr char kMouseOff[] = "\033[?1000l";
 constexpr char kNormalScreen[] = "\033[?1049l";  // xterm's rmcup
+// The cursor's shape, an underline: the last thing a drawing of the whole screen writes.
+constexpr char kWholeScreenEnd[] = "\033[3 q";
+
+// What a key makes the probe write, whole: the key typed and, once its frame has begun to
+// come, the cursor-shape key, whose frame is the cursor style alone (with nothing else
+// changing on the screen); the key's frame is everything before that.
+std::string frameOf(PtyProgram& probe, const std::string& key) {
+  const std::size_t from = probe.output().size();
+  probe.type(key);
+  if (!probe.waitForMore(from)) return "<nothing written>";
+  probe.type("c");
+  for (;;) {
+    const std::size_t block = probe.output().find("\033[1 q", from);
+    const std::size_t underline = probe.output().find("\033[3 q", from);
+    if (block != std::string::npos || underline != std::string::npos) {
+      return probe.output().substr(from, std::min(block, underline) - from);
+    }
+    if (!probe.waitForMore(probe.output().size())) return "<no cursor shape written>";
+  }
+}
 
 std::vector<std::string> probeEnvironment(const char* term = "xterm-256color") {
   return {std::string("TERM=") + term, "LC_ALL=C.UTF-8", "VELLICOR_SOUND=on",
@@ -24,7 +44,7 @@ struct ProbeInPty : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(probe.started());
     ASSERT_TRUE(probe.waitFor("probe [first]")) << probe.output().size() << " bytes";
-    probe.readUntilQuiet(50);
+    ASSERT_TRUE(probe.waitFor(kWholeScreenEnd));
   }
   void expectTerminalGivenBack(std::size_t from) {
     const termios modes = probe.modes();
@@ -104,7 +124,7 @@ TEST_F(ProbeInPty, HandOverKeepsTheAlternateScreen) {
   const std::string between = probe.output().substr(from);
   EXPECT_EQ(between.find(kNormalScreen), std::string::npos);
   EXPECT_NE(between.find(kMouseOff), std::string::npos);
-  probe.readUntilQuiet(50);
+  ASSERT_TRUE(probe.waitFor(kWholeScreenEnd, probe.output().find("probe [] pid", from)));
   const std::size_t before = probe.output().size();
   probe.type("q");
   const std::optional<int> status = probe.waitExit();
@@ -141,7 +161,7 @@ TEST_F(ProbeInPty, StopSignalGivesTheTerminalBackAndTakesItAgain) {
 // to afterwards.
 TEST_F(ProbeInPty, KeysAfterAPasteThatFilledTheBufferAreStillRead) {
   probe.type(std::string(40, 'z'));
-  probe.readUntilQuiet(100);
+  ASSERT_TRUE(probe.waitForInputTaken());
   probe.type("q");
   const std::optional<int> status = probe.waitExit();
   ASSERT_TRUE(status && WIFEXITED(*status));
@@ -154,7 +174,7 @@ TEST(ProbeStart, CtrlCAfterTheBufferFilledUpUnreadEndsTheProgram) {
   PtyProgram idle{{kProbe, "idle"}, probeEnvironment()};
   ASSERT_TRUE(idle.waitFor("\033[?1000h"));  // the mouse on: the screen is taken
   idle.type(std::string(40, 'z'));
-  idle.readUntilQuiet(100);
+  ASSERT_TRUE(idle.waitForInputTaken());
   idle.type("\003");
   const std::optional<int> status = idle.waitExit();
   ASSERT_TRUE(status && WIFEXITED(*status));
@@ -162,20 +182,17 @@ TEST(ProbeStart, CtrlCAfterTheBufferFilledUpUnreadEndsTheProgram) {
 }
 
 TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
-  probe.type("f");
-  const std::string full = probe.readUntilQuiet(100);
+  const std::string full = frameOf(probe, "f");  // from now on the probe's log is not drawn
   EXPECT_GE(full.size(), 80u * 25);
-  probe.type("x");
-  const std::string one = probe.readUntilQuiet(100);
+  const std::string one = frameOf(probe, "x");
   EXPECT_NE(one.find("\033[24;41H"), std::string::npos) << one;  // a move, colours, the glyph
   EXPECT_NE(one.find("A"), std::string::npos) << one;
   EXPECT_LE(one.size(), 40u) << one;
-  probe.type("x");
-  const std::string again = probe.readUntilQuiet(100);
+  const std::string again = frameOf(probe, "x");
   EXPECT_NE(again.find("B"), std::string::npos) << again;
   EXPECT_LE(again.size(), 40u) << again;
-  probe.type("g");  // 20 cells back to normal, 20 in the bar colour
-  const std::string highlight = probe.readUntilQuiet(100);
+  // 20 cells back to normal, 20 in the bar colour
+  const std::string highlight = frameOf(probe, "g");
   EXPECT_NE(highlight.find("\033[48;5;248m"), std::string::npos) << highlight;
   EXPECT_LE(highlight.size(), 160u) << highlight;
 }
@@ -183,8 +200,7 @@ TEST_F(ProbeInPty, OneChangedCellCostsTensOfBytes) {
 TEST_F(ProbeInPty, BellAndCursorShape) {
   std::size_t from = probe.output().size();
   probe.type("b");
-  probe.readUntilQuiet(100);
-  EXPECT_NE(probe.output().find('\a', from), std::string::npos);
+  EXPECT_TRUE(probe.waitFor("\a", from));
   from = probe.output().size();
   probe.type("c");
   EXPECT_TRUE(probe.waitFor("\033[1 q", from));  // a blinking block
@@ -217,18 +233,19 @@ TEST_F(ProbeInPty, CtrlZGivesTheTerminalBackAndContinuingRedrawsIt) {
   const std::string between = probe.output().substr(from);
   EXPECT_NE(between.find(kMouseOff), std::string::npos);
   EXPECT_LT(between.find(kNormalScreen), between.find("\033[?1049h"));
+  ASSERT_TRUE(probe.waitFor(kWholeScreenEnd, probe.output().find("probe [first]", from)));
   from = probe.output().size();
   kill(probe.pid(), SIGCONT);  // as a shell's fg continues it: everything drawn again
   ASSERT_TRUE(probe.waitFor("probe [first]", from));
-  EXPECT_GE(probe.readUntilQuiet(100).size() + probe.output().size() - from, 80u * 24);
+  ASSERT_TRUE(probe.waitFor(kWholeScreenEnd, from));
+  EXPECT_GE(probe.output().find(kWholeScreenEnd, from) - from, 80u * 24);
   probe.type("z");  // the keys still arrive, and Ctrl+Z was no key for the program
   EXPECT_TRUE(probe.waitFor("2C7A", from));
   EXPECT_EQ(probe.output().find("2C1A", from), std::string::npos);
 }
 
 TEST_F(ProbeInPty, HandOverResetsTheColoursAndKeepsTheScreen) {
-  probe.type("f");  // every cell in colour, the last one too
-  probe.readUntilQuiet(100);
+  frameOf(probe, "f");  // every cell in colour, the last one too
   const std::size_t from = probe.output().size();
   probe.type("h");
   ASSERT_TRUE(probe.waitFor("probe [] pid", from));
@@ -260,7 +277,7 @@ TEST(ProbeStart, ATerminalThatCannotAddressTheCursorIsRefused) {
 TEST(ProbeStart, WithoutAnAlternateScreenTheScreenIsClearedAtTheEnd) {
   PtyProgram run{{kProbe, "first"}, probeEnvironment("linux")};
   ASSERT_TRUE(run.waitFor("probe [first]"));
-  run.readUntilQuiet(50);
+  ASSERT_TRUE(run.waitFor("\033[?25h\033[?0c"));  // the cursor on, as a whole screen ends here
   const std::size_t from = run.output().size();
   run.type("q");
   const std::optional<int> status = run.waitExit();

@@ -41,12 +41,14 @@ TEST(StandardErrorHeld, WrittenAfterTheScreenIsGivenBack) {
       ASSERT_TRUE(run.waitFor("probe [] pid", from));
       run.type("w");
     }
-    run.readUntilQuiet(100);
-    // Nothing of it while the program owns the terminal.
+    // The cursor-shape key after it: once its change is seen, the line has been written
+    // (where it went); nothing of it while the program owns the terminal.
+    const std::size_t synced = run.output().size();
+    run.type("c");
+    ASSERT_TRUE(run.waitFor("\033[1 q", synced));
     EXPECT_EQ(run.output().find(lineOf(run.pid())), std::string::npos) << run.output();
     run.type(way.last);
-    ASSERT_TRUE(run.waitExit());
-    run.readUntilQuiet(50);
+    ASSERT_TRUE(run.waitExit());  // and everything it wrote read
     const std::string& out = run.output();
     const std::size_t screenBack = out.rfind(kNormalScreen);
     ASSERT_NE(screenBack, std::string::npos);

@@ -6,7 +6,8 @@
 //   g move a 20-cell highlight one row down   f change the whole screen   c cursor shape   v cursor
 //   visible   p mouse pointer l next mode (25/43/50 rows)   b bell   ! abort (a crash)
 //   r the cursor to the last row (with "bottom row" written there) or back to row 22
-//   w a line to standard error
+//   w a line to standard error   k run itself as a child on the terminal ("child" in its tail)
+//   K the same with "stubborn": a child that ignores hang-ups and terminations
 // Its first line shows the command tail, so a hand-over (which passes none) is visible.
 // With "clock" in the tail it idles as the menu programs do: a clock rewritten every tick.
 // With "idle" it waits for a key or a tick and never takes a key, as a menu program's idle
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -164,6 +166,12 @@ struct Probe {
         break;
       case '!':
         std::abort();
+      case 'k':
+      case 'K': {
+        const std::vector<std::string> tail{key.ch == 'k' ? "child" : "stubborn"};
+        note("child-" + std::to_string(machine.frontEnd().runChild(machine, {self, tail, -1})));
+        break;
+      }
       case 'w':
         std::fprintf(stderr, "probe %d wrote to standard error\n", static_cast<int>(getpid()));
         break;
@@ -223,6 +231,10 @@ std::string selfPath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (tailOf(argc, argv) == "stubborn") {
+    std::signal(SIGTERM, SIG_IGN);  // stays ignored: the front-end leaves an ignored signal be
+    std::signal(SIGHUP, SIG_IGN);
+  }
   char cwd[PATH_MAX];
   const std::string workingDirectory = getcwd(cwd, sizeof cwd) ? cwd : "/";
   platform::SettingsOrError read =

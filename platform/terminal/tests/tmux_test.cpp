@@ -18,7 +18,14 @@ const std::string kPeruso = VELLICOR_BINARY_DIR "/peruso/peruso";
 // The probe, then what the terminal looks like after it: its exit code and line settings.
 std::string probeCommand(const std::string& term) {
   return "env TERM=" + term + " LC_ALL=C.UTF-8 VELLICOR_HOME=" + ::testing::TempDir() +
-         "vellicor-tmux-home " + kProbe + " first; echo ENDED $?; stty -a; sleep 60";
+         "vellicor-tmux-home " + kProbe +
+         " first; echo ENDED $?; stty -a; echo STTY-SHOWN; sleep 60";
+}
+
+// The status row is the last text of the probe's first screen: once it shows, all of the
+// screen has reached tmux.
+bool wholeScreenShown(const TmuxSession& session) {
+  return session.waitForRow(20, "cursor on underline");
 }
 
 class ProbeUnderTmux : public ::testing::TestWithParam<const char*> {
@@ -27,6 +34,7 @@ class ProbeUnderTmux : public ::testing::TestWithParam<const char*> {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     session_ = std::make_unique<TmuxSession>(probeCommand(GetParam()));
     ASSERT_TRUE(session_->waitFor("probe [first]")) << session_->screen();
+    ASSERT_TRUE(wholeScreenShown(*session_)) << session_->screen();
   }
   // The probe's log of keys (scan code and character in hex), Alt and mouse changes.
   bool logShows(const std::string& text) { return session_->waitForRow(19, text); }
@@ -88,8 +96,9 @@ TEST_P(ProbeUnderTmux, TerminalIsSaneAfterSigterm) {
   ASSERT_GT(pid, 0) << title;
   kill(pid, SIGTERM);
   ASSERT_TRUE(session_->waitFor("ENDED 143")) << session_->screen();
+  ASSERT_TRUE(session_->waitFor("STTY-SHOWN")) << session_->screen();
   const std::string after = session_->screen();
-  ASSERT_NE(after.find("icanon"), std::string::npos) << after;  // stty -a has printed
+  ASSERT_NE(after.find("icanon"), std::string::npos) << after;
   EXPECT_EQ(after.find("-icanon"), std::string::npos) << after;
   EXPECT_EQ(after.find("-echo "), std::string::npos) << after;
   EXPECT_EQ(after.find("-isig"), std::string::npos) << after;
@@ -115,6 +124,7 @@ TEST(ColoursUnderTmux, DirectColourEntriesGetTheVgaPalette) {
   }
   TmuxSession session(probeCommand("xterm-direct"));
   ASSERT_TRUE(session.waitFor("probe [first]"));
+  ASSERT_TRUE(wholeScreenShown(session)) << session.screen();
   const std::string colours = session.screenWithColours();
   EXPECT_NE(colours.find("38;2;255;255;85"), std::string::npos);  // yellow, 14
   EXPECT_NE(colours.find("48;2;0;0;170"), std::string::npos);     // blue, 1
@@ -125,6 +135,7 @@ TEST(ColoursUnderTmux, XtermPaletteEntriesOnA256ColourTerminal) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession session(probeCommand("tmux-256color"));
   ASSERT_TRUE(session.waitFor("probe [first]"));
+  ASSERT_TRUE(wholeScreenShown(session)) << session.screen();
   const std::string colours = session.screenWithColours();
   EXPECT_NE(colours.find("38;5;227"), std::string::npos);
   EXPECT_NE(colours.find("48;5;19"), std::string::npos);
@@ -141,7 +152,7 @@ TEST(ProbeInAShortTerminal, ShowsAWindowThatFollowsTheCursor) {
   session.sendKeys({"r"});  // the cursor to row 25, "bottom row" written there
   ASSERT_TRUE(session.waitForRow(23, "bottom row")) << session.screen();
   EXPECT_EQ(session.screen().find("probe [first]"), std::string::npos);
-  EXPECT_EQ(session.display("#{cursor_y}"), "23");
+  EXPECT_TRUE(session.waitForDisplay("#{cursor_y}", "23")) << session.display("#{cursor_y}");
   session.sendBytes("\033[<0;10;5M\033[<0;10;5m");  // terminal row 5 is screen row 6
   EXPECT_TRUE(session.waitForRow(18, "M5,9,1 M5,9,0")) << session.screen();
 
@@ -158,7 +169,7 @@ TEST(ProbeInAShortTerminal, ShowsAWindowThatFollowsTheCursor) {
   EXPECT_TRUE(session.waitForRow(23, "bottom row")) << session.screen();
   session.sendKeys({"r"});  // the cursor back on row 22, still in sight: the window stays
   EXPECT_TRUE(session.waitForRow(18, "2C7A 1372")) << session.screen();
-  EXPECT_EQ(session.display("#{cursor_y}"), "20");
+  EXPECT_TRUE(session.waitForDisplay("#{cursor_y}", "20")) << session.display("#{cursor_y}");
   EXPECT_EQ(session.screen().find("probe [first]"), std::string::npos);
   session.sendKeys({"q"});
   EXPECT_TRUE(session.waitFor("ENDED 0")) << session.screen();
