@@ -85,21 +85,21 @@ TEST(InterruptedFormat, StopsMformatAndLeavesTheImageByteForByte) {
          "PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")}};
     ASSERT_TRUE(vq9fm.started());
     ASSERT_TRUE(vq9fm.waitFor("Select"));
-    vq9fm.readUntilQuiet(50);
-    vq9fm.type("\033[21~");  // F10: the bar; Enter: Select Drive
-    vq9fm.readUntilQuiet(50);
+    // Each key once the program has read the one before and drawn its answer.
     std::size_t from = vq9fm.output().size();
-    vq9fm.type("\r");
+    vq9fm.type("\033[21~");  // F10: the bar
+    ASSERT_TRUE(vq9fm.waitForInputTaken() && vq9fm.waitForMore(from));
+    from = vq9fm.output().size();
+    vq9fm.type("\r");  // Select Drive
     ASSERT_TRUE(vq9fm.waitFor("Available", from));
-    vq9fm.readUntilQuiet(50);
+    from = vq9fm.output().size();
     vq9fm.type("a");
-    vq9fm.readUntilQuiet(50);
+    ASSERT_TRUE(vq9fm.waitForInputTaken() && vq9fm.waitForMore(from));
     from = vq9fm.output().size();
     vq9fm.type("\033h");  // Alt+H: High
-    ASSERT_TRUE(vq9fm.waitFor("Meg", from));
-    vq9fm.readUntilQuiet(50);
+    ASSERT_TRUE(vq9fm.waitFor("1.44", from));
     from = vq9fm.output().size();
-    vq9fm.type("\033[B\r");  // its second item
+    vq9fm.type("\033[B\r");  // its second item, 1.44 Meg
     ASSERT_TRUE(vq9fm.waitFor("ENTER", from));
     vq9fm.type("\r");
     const pid_t tool = std::atoi(readFifo(fifo).c_str());
