@@ -64,12 +64,17 @@ until tmux -L "$socket" capture-pane -p 2>/dev/null | grep -q 'Version 3.10'; do
 pid=$(tmux -L "$socket" list-panes -F '#{pane_pid}')
 # CPU time to the nanosecond (the scheduler's count), not the 10 ms ticks of /proc/PID/stat.
 cpu_ns() { awk '{print $1}' "/proc/$pid/schedstat"; }
+# The bytes the idle program writes to its terminal over the same 5 s.
+tmux -L "$socket" pipe-pane -o "cat > $work/idle-output"
 before=$(cpu_ns)
 sleep 5
 after=$(cpu_ns)
+tmux -L "$socket" pipe-pane
+bytes=$(wc -c < "$work/idle-output")
 first=$(tmux -L "$socket" capture-pane -p | sed -n 2p | cut -c68-80)
 sleep 1.2
 second=$(tmux -L "$socket" capture-pane -p | sed -n 2p | cut -c68-80)
 awk -v ns=$((after - before)) \
   'BEGIN { printf "idle CPU over 5 s with the clock ticking: %.3f %%\n", 100 * ns / 1e9 / 5 }'
 echo "clock on the screen, 1.2 s apart: \"$first\" then \"$second\""
+awk -v bytes="$bytes" 'BEGIN { printf "idle output to the terminal over 5 s: %d bytes (%.1f a second)\n", bytes, bytes / 5 }'

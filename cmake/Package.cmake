@@ -41,15 +41,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DOS-era text-mode utilities rebuilt for the Linux terminal")
 # Lines of at most 80 characters, as Debian's control file wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Seven text-mode utility programs from the DOS era and their main shell vq910,
+    "Nine text-mode utility programs from the DOS era and their main shell vq910,
 running natively in a terminal on a small stand-in PC: unit conversions and
-calendars, keyboard settings, disk image formatting, an archive viewer, a file
-viewer, a source printer and a disk-wide file search.")
+calendars, keyboard settings, disk image formatting, an archive viewer, a world
+clock, a numeric converter, a file viewer, a source printer and a disk-wide file
+search.")
 set(CPACK_PACKAGE_CONTACT "${VELLICOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries the programs link (ncursesw) found by dpkg-shlibdeps.
+# The libraries the programs link (ncursesw, libdate-tz) found by dpkg-shlibdeps; the time
+# zone database that vq9wc reads through libdate-tz named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 set(CPACK_STRIP_FILES ON)
 # Staged through DESTDIR into /usr, so that the install step links nothing into the vqhome
 # of whoever builds the package.

@@ -82,6 +82,13 @@ class PickList {
 
   int current() const { return i_; }
 
+  // The bar on this item, with as few rows as possible scrolled out of sight above it.
+  void startAt(int item) {
+    i_ = std::clamp(item, 1, count_);
+    t_ = std::max(1, i_ - rows_ + 1);
+    m_ = i_ - t_ + 1;
+  }
+
  private:
   void drawRow(int k, int attr) {
     const int index = t_ + k - 1;
@@ -138,11 +145,14 @@ std::string pickListLine(std::string_view item, int width, bool marked) {
   return line;
 }
 
-void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg, int bg, int style,
-              int count, int& rows, int width, const std::vector<std::string>& items,
-              std::string_view title, int& chosen, std::string& marks) {
+namespace {
+
+// The one loop of both forms: Enter chooses, Esc gives up when the form allows it.
+void runPickList(console::Console& con, int top, int left, int itemFg, int frameFg, int bg,
+                 int style, int count, int& rows, int width, const std::vector<std::string>& items,
+                 std::string_view title, int& chosen, std::string& marks, bool markingAllowed,
+                 bool escapeGivesUp, int startAt) {
   count = std::min(count, static_cast<int>(items.size()));
-  const bool markingAllowed = marks == "Y" || marks == "y";
   marks.assign(static_cast<std::size_t>(std::max(0, count)), '0');
   if (count <= 0) {
     rows = std::min(rows, 0);
@@ -156,6 +166,7 @@ void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg,
   const int right = left + width + 5;
   drawListBox(machine, top, left, bottom, right, style, frameFg, bg, title);
   PickList list(con, top, left, itemFg, frameFg, bg, count, rows, width, items, marks);
+  list.startAt(startAt);
   list.drawWindow();
   for (;;) {
     list.drawCurrent();
@@ -165,10 +176,33 @@ void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg,
         chosen = list.current();
         return;
       }
+      if (escapeGivesUp && keys::plain(key) == keys::kEsc) {
+        chosen = 0;
+        return;
+      }
       if (list.act(key, markingAllowed)) break;
       ERRBEEP(machine);
     }
   }
+}
+
+}  // namespace
+
+void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg, int bg, int style,
+              int count, int& rows, int width, const std::vector<std::string>& items,
+              std::string_view title, int& chosen, std::string& marks) {
+  const bool markingAllowed = marks == "Y" || marks == "y";
+  runPickList(con, top, left, itemFg, frameFg, bg, style, count, rows, width, items, title, chosen,
+              marks, markingAllowed, false, 1);
+}
+
+void pickListOrEscape(console::Console& con, int top, int left, int itemFg, int frameFg, int bg,
+                      int style, int count, int& rows, int width,
+                      const std::vector<std::string>& items, std::string_view title, int& chosen,
+                      int startAt) {
+  std::string marks;
+  runPickList(con, top, left, itemFg, frameFg, bg, style, count, rows, width, items, title, chosen,
+              marks, false, true, startAt);
 }
 
 }  // namespace toolkit

@@ -19,6 +19,14 @@ void PICKLIST(console::Console& con, int top, int left, int itemFg, int frameFg,
               int count, int& rows, int width, const std::vector<std::string>& items,
               std::string_view title, int& chosen, std::string& marks);
 
+// PICKLIST without marks, with a way back and a starting item, for a choice that may be
+// given up: Esc ends it too (chosen 0), and the bar starts on item startAt (1 = the first;
+// out of range: the nearest end), the window scrolled only as far as it needs.
+void pickListOrEscape(console::Console& con, int top, int left, int itemFg, int frameFg, int bg,
+                      int style, int count, int& rows, int width,
+                      const std::vector<std::string>& items, std::string_view title, int& chosen,
+                      int startAt = 1);
+
 // One window row of the list: the lead character, the item cut or padded to width, the
 // trail character (">" and "<" for a marked item, blanks otherwise).
 std::string pickListLine(std::string_view item, int width, bool marked);

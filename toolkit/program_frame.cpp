@@ -86,9 +86,14 @@ bool barActivated(platform::Machine& machine) {
 }
 
 void idleUntilActivated(console::Console& con) {
+  idleUntilActivated(con, [] {});
+}
+
+void idleUntilActivated(console::Console& con, const std::function<void()>& eachPass) {
   platform::Machine& machine = con.machine();
   for (;;) {
     SHOWCLOCK(con);
+    eachPass();
     if (barActivated(machine)) return;
     machine.waitForInputOrTick();
   }

@@ -57,6 +57,9 @@ bool barActivated(platform::Machine& machine);
 // the next clock tick or the next second, so the clock follows the system clock and idling
 // costs nothing.
 void idleUntilActivated(console::Console& con);
+// The same with a task of the program's own on every pass, after the status line (a table
+// that follows the clock).
+void idleUntilActivated(console::Console& con, const std::function<void()>& eachPass);
 
 // Typed-ahead keys discarded, then the engine, from menuNumber; menuNumber and itemNumber
 // come back as the engine chose.

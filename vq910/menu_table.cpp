@@ -8,11 +8,12 @@ constexpr std::string_view kBarText =
 static_assert(kBarText.size() == 80);
 
 constexpr std::string_view kMenuTable = R"(
-5,24
+6,24
 "Converter And Calendar",1,1,0
 "Keyboard Settings",1,1,0
 "Disk Format",1,1,0
 "Archive Viewer",1,1,0
+"World Clock",1,1,0
 "Numeric Converter",1,1,0
 3,21
 "View A File",1,1,0

@@ -16,12 +16,12 @@ struct Program {
   bool takesOptions;
 };
 constexpr Program kPrograms[] = {
-    {":\\vqhome\\vq9cl", true},
-    {":\\vqhome\\vq9kb", true},
-    {":\\vqhome\\vq9fm", true},
-    {":\\vqhome\\vq9av", false},
-    // vq9rc takes the menu programs' options.
-    {":\\vqhome\\vq9rc", true},
+    {":\\vqhome\\vq9cl", true},   // Converter And Calendar
+    {":\\vqhome\\vq9kb", true},   // Keyboard Settings
+    {":\\vqhome\\vq9fm", true},   // Disk Format
+    {":\\vqhome\\vq9av", false},  // Archive Viewer
+    {":\\vqhome\\vq9wc", true},   // World Clock
+    {":\\vqhome\\vq9rc", true},   // Numeric Converter
 };
 
 using Tool = void (*)(console::Console&);

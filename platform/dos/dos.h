@@ -112,6 +112,10 @@ class Dos {
   DosError makeDirectory(const std::string& dosPath);
   DosError removeDirectory(const std::string& dosPath);
   DosError deleteFile(const std::string& dosPath);
+  // Renames a file over another of the same drive in one step, as the host renames: the
+  // old target is replaced whole or not at all (a list written to a temporary file first).
+  // NotSameDevice across drives; an image drive takes no change (WriteProtect).
+  DosError replaceFile(const std::string& fromDosPath, const std::string& toDosPath);
   DosResult<std::uint8_t> getAttributes(const std::string& dosPath);
   DosError setAttributes(const std::string& dosPath, std::uint8_t attributes);
   DosResult<DiskSpace> diskFree(int drive);

@@ -37,6 +37,16 @@ DosError Dos::deleteFile(const std::string& dosPath) {
   return driveOf_[path->drive]->deleteFile(path->parts);
 }
 
+DosError Dos::replaceFile(const std::string& fromDosPath, const std::string& toDosPath) {
+  if (fromDosPath.empty() || toDosPath.empty()) return DosError::FileNotFound;
+  auto from = drivePathOf(fromDosPath);
+  if (!from) return from.error();
+  auto to = drivePathOf(toDosPath);
+  if (!to) return to.error();
+  if (from->drive != to->drive) return DosError::NotSameDevice;
+  return driveOf_[from->drive]->replaceFile(from->parts, to->parts);
+}
+
 DosResult<DiskSpace> Dos::diskFree(int drive) {
   if (!drives_.mapped(drive)) return DosError::InvalidDrive;
   return driveOf_[drive]->space();

@@ -56,6 +56,9 @@ class Drive {
   // current: the drive's current folder, which cannot go (nor a folder above it).
   virtual DosError removeFolder(const DriveParts& path, const DriveParts& current) = 0;
   virtual DosError deleteFile(const DriveParts& path) = 0;
+  // Renames a file over another (or to a new name) of the drive in one step: the old
+  // target is replaced whole or not at all.
+  virtual DosError replaceFile(const DriveParts& from, const DriveParts& to) = 0;
   virtual DosResult<std::unique_ptr<DriveFile>> open(const DriveParts& path, OpenMode mode) = 0;
   // Makes the file, or empties an existing one.
   virtual DosResult<std::unique_ptr<DriveFile>> create(const DriveParts& path) = 0;

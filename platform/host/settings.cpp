@@ -320,6 +320,10 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   const auto display = env("DISPLAY");
   const auto wayland = env("WAYLAND_DISPLAY");
   s.x11Session = display && !display->empty() && !(wayland && !wayland->empty());
+  s.timeZone = env("TZ");
+  if (auto zoneInfo = env("VELLICOR_ZONEINFO"); zoneInfo && !zoneInfo->empty()) {
+    s.zoneInfo = *zoneInfo;
+  }
   if (auto clock = env("VELLICOR_CLOCK"); clock && !clock->empty()) {
     s.clockStart = parseClock(*clock);
     if (!s.clockStart) {

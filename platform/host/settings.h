@@ -34,6 +34,10 @@ struct Settings {
   // VELLICOR_KEYBOARD_HOST: auto by default in a terminal, off in a headless run.
   KeyboardHostMode keyboardHost = KeyboardHostMode::Off;
   bool x11Session = false;  // DISPLAY set and WAYLAND_DISPLAY not
+  // The time-zone service's: the local zone's name (TZ) and the folder of the host's time
+  // zone database (VELLICOR_ZONEINFO; a folder without tzdata.zi stands for none).
+  std::optional<std::string> timeZone;
+  std::string zoneInfo = "/usr/share/zoneinfo";
   // The script front-end's settings.
   std::optional<std::string> script;     // VELLICOR_SCRIPT ("-" = standard input)
   std::optional<std::string> scriptOut;  // VELLICOR_SCRIPT_OUT

@@ -5,6 +5,7 @@
 
 #include "platform/dos/command_tail.h"
 #include "platform/host/host_program.h"
+#include "platform/host/host_time_zones.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ Machine::Machine(FrontEnd& frontEnd, StdStreams& streams, const Settings& settin
       settings_(settings),
       clock_(frontEnd.timeSource()),
       dos_(settings.drives),
-      printer_(settings.lpt1, settings.lpt1Charset) {
+      printer_(settings.lpt1, settings.lpt1Charset),
+      timeZones_(makeHostTimeZones({.tz = settings.timeZone, .zoneInfo = settings.zoneInfo})) {
   video_.setAdapter(settings.adapter);
   if (settings.keyboardHost == KeyboardHostMode::Auto) {
     useKeyboardHost(KeyboardHost(detectHostKeyboard(settings.x11Session)));

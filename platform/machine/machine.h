@@ -16,6 +16,7 @@
 #include "platform/pc/front_end.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
+#include "platform/pc/time_zones.h"
 #include "platform/pc/video.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ class Machine {
   StdStreams& streams() { return streams_; }
   const Settings& settings() const { return settings_; }
   FrontEnd& frontEnd() { return frontEnd_; }
+  // The time zone database of the host, as the settings (TZ) place the machine.
+  TimeZones& timeZones() { return *timeZones_; }
   // The host's keyboard, which the stand-in keyboard's settings also reach
   // (VELLICOR_KEYBOARD_HOST).
   KeyboardHost& keyboardHost() { return keyboardHost_; }
@@ -116,6 +119,7 @@ class Machine {
   Dos dos_;
   Printer printer_;
   CommandInterpreter commands_;
+  std::unique_ptr<TimeZones> timeZones_;
 };
 
 }  // namespace platform

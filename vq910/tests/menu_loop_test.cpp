@@ -43,8 +43,8 @@ class Vq910Run : public ::testing::Test {
     fs::permissions(path, fs::perms::owner_all);
   }
   void installAll() {
-    for (const char* program : {"VQ9CL.EXE", "VQ9KB.EXE", "VQ9FM.EXE", "VQ9AV.EXE", "vq9rc",
-                                "peruso", "filefind", "srcprint"})
+    for (const char* program : {"VQ9CL.EXE", "VQ9KB.EXE", "VQ9FM.EXE", "VQ9AV.EXE", "VQ9WC.EXE",
+                                "vq9rc", "peruso", "filefind", "srcprint"})
       install(program);
   }
   const vellicor_testing::ScriptRun& run(const std::string& script, const std::string& tail = "") {
@@ -75,6 +75,7 @@ TEST_F(Vq910Run, EachMenuProgramIsHandedTheOptionsVq910WasGiven) {
       {"key Alt+P\nkey Down Down Enter\n", "handover C:\\vqhome\\vq9fm im 50\nexit 0\n"},
       // The archive viewer has no options: a word would be taken as the archive's name.
       {"key Alt+P\nkey a\n", "handover C:\\vqhome\\vq9av\nexit 0\n"},
+      {"key Alt+P\nkey w\n", "handover C:\\vqhome\\vq9wc im 50\nexit 0\n"},
       {"key Alt+P\nkey n\n", "handover C:\\vqhome\\vq9rc im 50\nexit 0\n"},
   };
   for (const auto& c : cases) {

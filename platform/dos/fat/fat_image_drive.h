@@ -36,6 +36,9 @@ class FatImageDrive : public Drive {
   DosError deleteFile(const DriveParts& path) override {
     return refuseChange(path, DosError::FileNotFound);
   }
+  DosError replaceFile(const DriveParts& from, const DriveParts&) override {
+    return refuseChange(from, DosError::FileNotFound);
+  }
   // Read only; a folder cannot be opened.
   DosResult<std::unique_ptr<DriveFile>> open(const DriveParts& path, OpenMode mode) override;
   DosResult<std::unique_ptr<DriveFile>> create(const DriveParts& path) override {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/dos/host_folder/host_entry.h"
 #include "platform/dos/host_folder/kernel_mounts.h"
@@ -250,6 +251,21 @@ DosError HostFolderDrive::deleteFile(const DriveParts& path) {
     return DosError::AccessDenied;
   }
   if (unlink(resolved->host.c_str()) != 0) return dosErrorOfErrno(errno);
+  return DosError::None;
+}
+
+DosError HostFolderDrive::replaceFile(const DriveParts& from, const DriveParts& to) {
+  auto source = resolve(from);
+  if (!source) return source.error();
+  auto target = resolve(to);
+  if (!target) return target.error();
+  struct stat info;
+  if (source->lastMissing || lstat(source->host.c_str(), &info) != 0) {
+    return DosError::FileNotFound;
+  }
+  if (S_ISDIR(info.st_mode)) return DosError::AccessDenied;
+  // The host's rename replaces the target in one step.
+  if (rename(source->host.c_str(), target->host.c_str()) != 0) return dosErrorOfErrno(errno);
   return DosError::None;
 }
 

@@ -26,6 +26,7 @@ class HostFolderDrive : public Drive {
   DosError makeFolder(const DriveParts& path) override;
   DosError removeFolder(const DriveParts& path, const DriveParts& current) override;
   DosError deleteFile(const DriveParts& path) override;
+  DosError replaceFile(const DriveParts& from, const DriveParts& to) override;
   DosResult<std::unique_ptr<DriveFile>> open(const DriveParts& path, OpenMode mode) override;
   DosResult<std::unique_ptr<DriveFile>> create(const DriveParts& path) override;
   DosResult<std::unique_ptr<DriveSearch>> search(const DriveParts& folder,

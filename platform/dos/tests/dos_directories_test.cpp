@@ -3,6 +3,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/dos/dos.h"
 #include "testing/dos_temp_tree.h"
 
@@ -98,6 +101,23 @@ TEST_F(DosDirectoriesTest, AFileWithoutAWriteBitIsNotWrittenEvenByRoot) {
   char bytes[8] = {};
   EXPECT_EQ(*dos_.read(*reading, bytes, sizeof bytes), 4u);  // still whole
   dos_.close(*reading);
+}
+
+TEST_F(DosDirectoriesTest, ReplaceFileRenamesOverTheOldOneInOneStep) {
+  tree_.file("Docs/new.tmp", "new");
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\NEW.TMP", "C:\\DOCS\\plain.txt"), DosError::None);
+  std::ifstream replaced(tree_.path("Docs/plain.txt"));
+  std::string text;
+  std::getline(replaced, text);
+  EXPECT_EQ(text, "new");
+  EXPECT_FALSE(dos_.exists("C:\\DOCS\\NEW.TMP"));
+  // A new name is made; a missing source, a folder and another drive are refused.
+  tree_.file("Docs/other.tmp");
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\OTHER.TMP", "C:\\DOCS\\FRESH.CFG"), DosError::None);
+  EXPECT_TRUE(dos_.exists("C:\\DOCS\\FRESH.CFG"));
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\NONE.TMP", "C:\\DOCS\\X"), DosError::FileNotFound);
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FULL", "C:\\DOCS\\X"), DosError::AccessDenied);
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FRESH.CFG", "Z:\\TMP\\X"), DosError::NotSameDevice);
 }
 
 TEST_F(DosDirectoriesTest, DiskFreeFitsSixteenBitFields) {

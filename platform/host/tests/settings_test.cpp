@@ -38,6 +38,8 @@ TEST(Settings, DefaultsWithoutAnySetting) {
   EXPECT_FALSE(s.script);
   EXPECT_EQ(s.keyboardHost, platform::KeyboardHostMode::Auto);
   EXPECT_FALSE(s.x11Session);
+  EXPECT_FALSE(s.timeZone);
+  EXPECT_EQ(s.zoneInfo, "/usr/share/zoneinfo");
 }
 
 TEST(Settings, TheKeyboardHostIsOffHeadlessUnlessAskedFor) {
@@ -73,7 +75,9 @@ TEST(Settings, ValuesThatAreTaken) {
                                                 {"VELLICOR_TEXT_CHARSET", "utf-8"},
                                                 {"VELLICOR_SOUND", "off"},
                                                 {"VELLICOR_VIDTYPE", "0"},
-                                                {"VELLICOR_CLOCK", "1992-08-31 23:59:58"}}),
+                                                {"VELLICOR_CLOCK", "1992-08-31 23:59:58"},
+                                                {"TZ", ":Asia/Tokyo"},
+                                                {"VELLICOR_ZONEINFO", "/opt/zoneinfo"}}),
                                  "/work");
   ASSERT_TRUE(read.settings) << read.error;
   const platform::Settings& s = *read.settings;
@@ -86,6 +90,8 @@ TEST(Settings, ValuesThatAreTaken) {
   EXPECT_EQ(s.textCharset, platform::TextCharset::Utf8);
   EXPECT_FALSE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Monochrome);
+  EXPECT_EQ(s.timeZone, ":Asia/Tokyo");  // the time-zone service reads it
+  EXPECT_EQ(s.zoneInfo, "/opt/zoneinfo");
   ASSERT_TRUE(s.clockStart);
   EXPECT_EQ(*s.clockStart,
             (platform::daysFromCivil({1992, 8, 31}) * 86400LL + 86398) * 1'000'000LL);
