@@ -264,6 +264,12 @@ DosError HostFolderDrive::replaceFile(const DriveParts& from, const DriveParts& 
     return DosError::FileNotFound;
   }
   if (S_ISDIR(info.st_mode)) return DosError::AccessDenied;
+  // A target without a write bit is read-only, as for open and create: not replaced.
+  struct stat old;
+  if (!target->lastMissing && stat(target->host.c_str(), &old) == 0 &&
+      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0)) {
+    return DosError::AccessDenied;
+  }
   // The host's rename replaces the target in one step.
   if (rename(source->host.c_str(), target->host.c_str()) != 0) return dosErrorOfErrno(errno);
   return DosError::None;

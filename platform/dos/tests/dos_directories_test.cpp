@@ -118,6 +118,14 @@ TEST_F(DosDirectoriesTest, ReplaceFileRenamesOverTheOldOneInOneStep) {
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\NONE.TMP", "C:\\DOCS\\X"), DosError::FileNotFound);
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FULL", "C:\\DOCS\\X"), DosError::AccessDenied);
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FRESH.CFG", "Z:\\TMP\\X"), DosError::NotSameDevice);
+  // A read-only file (no write bit) stays, for root too.
+  tree_.file("Docs/locked.cfg", "old");
+  chmod(tree_.path("Docs/locked.cfg").c_str(), 0444);
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FRESH.CFG", "C:\\DOCS\\LOCKED.CFG"),
+            DosError::AccessDenied);
+  std::ifstream kept(tree_.path("Docs/locked.cfg"));
+  std::getline(kept, text);
+  EXPECT_EQ(text, "old");
 }
 
 TEST_F(DosDirectoriesTest, DiskFreeFitsSixteenBitFields) {
