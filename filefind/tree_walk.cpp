@@ -13,53 +13,73 @@ constexpr std::uint8_t kSearchMask = platform::kAttrDirectory | platform::kAttrS
 TreeWalk::TreeWalk(platform::Dos& dos, int drive, std::string searchName, OnMatch onMatch)
     : dos_(dos), drive_(drive), searchName_(std::move(searchName)), onMatch_(std::move(onMatch)) {}
 
+// Depth first without recursion: a stack of the folders on the path, each with the
+// subfolders still to search, so that neither the host's stack nor the time per folder
+// grows with the depth.
 platform::DosError TreeWalk::run() {
-  std::string folder = "\\";
-  const platform::DosError error = searchFolder(folder);
-  const bool driveUnreadable = error == platform::DosError::DriveNotReady ||
-                               error == platform::DosError::GeneralFailure ||
-                               error == platform::DosError::ReadFault;
-  return driveUnreadable ? error : platform::DosError::None;
+  folder_.assign(1, '\\');
+  path_.clear();
+  if (!searchFolder()) {
+    const bool driveUnreadable = readError_ == platform::DosError::DriveNotReady ||
+                                 readError_ == platform::DosError::GeneralFailure ||
+                                 readError_ == platform::DosError::ReadFault;
+    return driveUnreadable ? readError_ : platform::DosError::None;
+  }
+  while (!path_.empty()) {
+    Level& level = path_.back();
+    if (level.next == level.subfolders.size()) {
+      folder_.resize(level.end);
+      path_.pop_back();
+      if (!path_.empty()) folder_.resize(path_.back().end);
+      continue;
+    }
+    folder_.resize(level.end);
+    folder_ += level.subfolders[level.next++];
+    folder_ += '\\';
+    searchFolder();
+  }
+  return platform::DosError::None;
 }
 
 bool TreeWalk::onOwnPath(const platform::FindData& entry) const {
-  return std::find(path_.begin(), path_.end(),
-                   std::make_pair(entry.folderDevice, entry.folderInode)) != path_.end();
+  return std::any_of(path_.begin(), path_.end(), [&](const Level& level) {
+    return level.device == entry.folderDevice && level.inode == entry.folderInode;
+  });
 }
 
-platform::DosError TreeWalk::searchFolder(std::string& folder) {
-  const std::string pattern = std::string{static_cast<char>('A' + drive_), ':'} + folder + "*.*";
+bool TreeWalk::enterable(const std::string& name) const {
+  // folder_ ends with "\": the subfolder's path is folder_ and its name.
+  return folder_.size() + name.size() <= kMaxFolderPath;
+}
+
+bool TreeWalk::searchFolder() {
+  const std::string pattern = std::string{static_cast<char>('A' + drive_), ':'} + folder_ + "*.*";
   platform::FindData entry;
   platform::DosError status =
       dos_.findFirst(pattern, kSearchMask, entry, platform::FindDetail::Names);
-  if (status != platform::DosError::None) return status;  // unreadable or gone: passed over
+  if (status != platform::DosError::None) {  // unreadable or gone: passed over
+    readError_ = status;
+    return false;
+  }
   if (onOwnPath(entry)) {
     while (dos_.findNext(entry) == platform::DosError::None) {
     }
-    return platform::DosError::None;
+    return false;
   }
-  path_.emplace_back(entry.folderDevice, entry.folderInode);
-  std::vector<std::string> subfolders;
+  Level level{entry.folderDevice, entry.folderInode, folder_.size(), {}, 0};
   for (; status == platform::DosError::None; status = dos_.findNext(entry)) {
     if (entry.name.empty() || entry.name[0] == '.') continue;
     if (platform::wildcardMatch(searchName_, entry.name) &&
         dos_.findDetails(entry) == platform::DosError::None) {
-      onMatch_(folder, entry);
+      onMatch_(folder_, entry);
     }
     if ((entry.attributes & platform::kAttrDirectory) && !entry.symbolicLink &&
-        !entry.kernelFileSystem) {
-      subfolders.push_back(entry.name);
+        !entry.kernelFileSystem && enterable(entry.name)) {
+      level.subfolders.push_back(entry.name);
     }
   }
-  const std::size_t end = folder.size();
-  for (const std::string& name : subfolders) {
-    folder += name;
-    folder += '\\';
-    searchFolder(folder);
-    folder.resize(end);
-  }
-  path_.pop_back();
-  return platform::DosError::None;
+  path_.push_back(std::move(level));
+  return true;
 }
 
 }  // namespace filefind

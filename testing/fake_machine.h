@@ -40,6 +40,13 @@ class FakeFrontEnd : public platform::FrontEnd {
   void handOver(platform::Machine&, const std::string&, const std::string&,
                 const std::vector<std::string>&) override {}
   void programEnded(int, const std::string&) override {}
+  // Calls onHostWait when it is set (a test's interruption throws ProgramEnd there), else
+  // leaves the wait to the machine.
+  bool waitForHost(platform::Machine&, int fd, int timeoutMs) override {
+    if (!onHostWait) return false;
+    onHostWait(fd, timeoutMs);
+    return true;
+  }
 
   // --- input, carried out one event per wait for input ---
   void key(platform::KeyStroke stroke);
@@ -52,6 +59,8 @@ class FakeFrontEnd : public platform::FrontEnd {
   std::deque<Event> events;
   // Told at a wait for input that finds nothing queued and moves the clock to its deadline.
   Event onTimedWait;
+  // Told while a host program runs (mformat), with its end's fd and the time left.
+  std::function<void(int fd, int timeoutMs)> onHostWait;
   std::vector<std::pair<int, int>> tones;  // frequency, ticks
   int waits = 0;
   bool cursorVisibleAtWait = false;  // as the screen was presented at the last wait

@@ -40,6 +40,9 @@ std::string quoted(const char* text) {
   return std::string(1, kQuote) + text + kQuote;
 }
 
+// The first row (1-based) below the hard-disk confirmation box and a blank row.
+constexpr int kBelowConfirmationBox = 9;
+
 }  // namespace
 
 std::optional<std::string> formatCommandLine(int menu, int item, const std::string& driveLetter) {
@@ -80,6 +83,9 @@ void hardDiskConfirmation(console::Console& con, const std::string& driveLetter)
   toolkit::CENTER(con, "Please enter " + quoted("Y") + " or " + quoted("N") + ". ", 6);
   const std::string answer = con.inputText("");
   if (answer == "Y" || answer == "y") {
+    // format writes from the cursor on: below the box, so that no message of it (a
+    // refusal, its prompt) runs over the box's border.
+    con.locate(kBelowConfirmationBox, 1);
     machine.runCommand("format " + driveLetter + ":");
   } else if (answer == "N" || answer == "n") {
     toolkit::RESTART();

@@ -243,17 +243,26 @@ TEST_F(FileFindTest, NamesAreShownSafely) {
               HasSubstr("C:\\\xc3\xa9t\xc3\xa9.txt" + std::string(14, ' ') + "  "));
 }
 
-TEST_F(FileFindTest, PathsLongerThanDosAllowed) {
+TEST_F(FileFindTest, AFolderPastDosPathLimitIsListedButNotEntered) {
+  // "\\FOLDER01\\...\\FOLDER06" is 54 characters; with "\\FOLDER07X" 64, DOS's longest
+  // folder path. Its subfolder A would be 66.
   std::string folder;
-  for (int level = 0; level < 30; ++level) {
-    folder += (level ? "/" : "") + std::string("folder") + std::to_string(level + 1000);
+  for (int level = 1; level <= 6; ++level) {
+    folder += (level > 1 ? "/" : "") + std::string("FOLDER0") + std::to_string(level);
     tree_.folder(folder);
   }
-  tree_.file(folder + "/deep.txt");
-  EXPECT_EQ(run("deep.txt"), 0);
-  ASSERT_EQ(listed().size(), 1u);
-  EXPECT_GT(listed()[0].size(), 300u);
-  EXPECT_THAT(streams_.output, HasSubstr("\\deep.txt  " + kDate.substr(0, 0)));
+  const std::string longest = folder + "/FOLDER07X";
+  tree_.folder(longest);
+  tree_.folder(longest + "/A");
+  tree_.file(longest + "/deep.txt");
+  tree_.file(longest + "/A/deep.txt");
+  tree_.touch(longest + "/deep.txt", kJuly4th2003);
+  std::string dosLongest = "C:\\" + longest;
+  std::replace(dosLongest.begin(), dosLongest.end(), '/', '\\');
+  ASSERT_EQ(dosLongest.size(), 2u + 64u);
+  EXPECT_EQ(run("deep.txt A"), 0);
+  EXPECT_THAT(listed(), ElementsAre(dosLongest + "\\deep.txt", dosLongest + "\\A"));
+  EXPECT_THAT(streams_.output, HasSubstr(dosLongest + "\\deep.txt  " + kDate));
 }
 
 TEST_F(FileFindTest, TheStartDriveAndBreakStateComeBack) {

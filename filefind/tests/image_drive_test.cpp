@@ -61,4 +61,24 @@ TEST_F(FileFindOnImage, AnUnformattedImageIsAGeneralFailure) {
   EXPECT_THAT(text, ::testing::Not(HasSubstr("A:\\")));
 }
 
+// One folder a cluster, 60,000 deep: searched within the time and memory of any drive, and
+// only down to the folders DOS could name (\\D\\D... up to 64 characters: 32 levels).
+TEST_F(FileFindOnImage, ADeepChainOfFoldersIsSearchedDownToDosPathLimit) {
+  ASSERT_TRUE(fattest::makeFolderChain(image_, 60000));
+  std::string deepest = "\\";
+  for (int level = 1; level <= 32; ++level) deepest += "D\\";
+  ASSERT_EQ(deepest.size(), 65u);  // the folder's path, 64, and the "\\" before a name
+  int code = -1;
+  const std::string text = run("A:HERE.TXT", &code);
+  EXPECT_EQ(code, 0);
+  std::size_t matches = 0;
+  for (auto at = text.find("HERE.TXT  "); at != std::string::npos;
+       at = text.find("HERE.TXT  ", at + 1)) {
+    ++matches;
+  }
+  EXPECT_EQ(matches, 33u);  // the root and the 32 levels below it
+  EXPECT_THAT(text, HasSubstr("A:" + deepest + "HERE.TXT  "));
+  EXPECT_THAT(text, ::testing::Not(HasSubstr("A:" + deepest + "D\\HERE.TXT")));
+}
+
 }  // namespace

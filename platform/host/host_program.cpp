@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 extern char** environ;
@@ -20,14 +21,15 @@ extern char** environ;
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 int pidfdOpen(pid_t pid) {
   return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 }
 
-int remainingMillis(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+int remainingMillis(SteadyClock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
@@ -49,7 +51,113 @@ std::optional<std::string> searchedOnPath(const std::string& name, const std::st
   return std::nullopt;
 }
 
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// The started program until it is reaped: whatever ends the run early (a time limit, an
+// interruption thrown by the caller's wait) kills it and everything it started.
+struct Child {
+  pid_t pid = -1;
+  bool reaped = false;
+  ~Child() { stop(); }
+  void stop() {
+    if (pid <= 0 || reaped) return;
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    reaped = true;
+  }
+};
+
+// In the child between fork and exec: only async-signal-safe calls. Its own process group,
+// so that a terminal's Ctrl+C reaches the program, not the child, and a kill reaches
+// whatever it starts; killed when this process dies, so that no orphan goes on writing.
+[[noreturn]] void becomeProgram(const std::string& path, char* const* args, int input, int output,
+                                int report, pid_t parent) {
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);  // the parent died before the line above
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  dup2(input, STDIN_FILENO);
+  dup2(output, STDOUT_FILENO);
+  dup2(output, STDERR_FILENO);
+  execve(path.c_str(), args, environ);
+  const int error = errno;
+  [[maybe_unused]] const ssize_t told = write(report, &error, sizeof error);
+  _exit(127);
+}
+
+// Starts the program; false when it could not be started (its exec failed).
+bool start(const std::string& path, const std::vector<std::string>& argv, int output,
+           Child& child) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const Fd devNull(open("/dev/null", O_RDWR | O_CLOEXEC));
+  int report[2];
+  if (devNull.get() < 0 || pipe2(report, O_CLOEXEC) != 0) return false;
+  const Fd reportRead(report[0]);
+  Fd reportWrite(report[1]);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    becomeProgram(path, args.data(), devNull.get(), output >= 0 ? output : devNull.get(),
+                  reportWrite.get(), parent);
+  }
+  child.pid = pid;
+  setpgid(pid, pid);  // as the child does: a kill of the group cannot miss it
+  reportWrite.reset();
+  int error = 0;
+  ssize_t got;
+  while ((got = read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  return got == 0;  // closed by the exec: the program runs
+}
+
+void appendOutput(std::string& output, const char* bytes, ssize_t count) {
+  if (output.size() < (1u << 20)) output.append(bytes, static_cast<std::size_t>(count));
+}
+
+// One wait on the program's end (and its output while that is open), reading what came.
+void waitHere(int pidfd, int outFd, int millisLeft, bool& outputOpen, std::string& output) {
+  pollfd fds[2];
+  int count = 0;
+  if (pidfd >= 0) fds[count++] = {pidfd, POLLIN, 0};
+  const int outIndex = outputOpen ? count : -1;
+  if (outputOpen) fds[count++] = {outFd, POLLIN, 0};
+  // Without a pidfd (an old kernel) the end is looked for every 10 ms.
+  const int ready = poll(fds, count, pidfd >= 0 ? millisLeft : std::min(millisLeft, 10));
+  if (ready <= 0 || outIndex < 0 || !(fds[outIndex].revents & (POLLIN | POLLHUP))) return;
+  char buffer[4096];
+  const ssize_t got = read(outFd, buffer, sizeof buffer);
+  if (got > 0) appendOutput(output, buffer, got);
+  if (got <= 0) outputOpen = false;
+}
+
 }  // namespace
+
+void waitForReadable(int fd, int timeoutMs) {
+  pollfd ready = {fd, POLLIN, 0};
+  poll(&ready, 1, timeoutMs);
+}
 
 // A program found once is remembered for the same PATH (one check that it is still there,
 // where a spawn by name would try every folder before it each time); one not found is
@@ -78,89 +186,49 @@ bool hostProgramExists(const std::string& name) {
 }
 
 HostProgramResult runHostProgram(const std::vector<std::string>& argv,
-                                 std::chrono::milliseconds timeLimit, bool captureOutput) {
+                                 std::chrono::milliseconds timeLimit, bool captureOutput,
+                                 const HostProgramWait& wait) {
   HostProgramResult result;
-  if (argv.empty()) return result;
+  const std::optional<std::string> path = argv.empty() ? std::nullopt : hostProgramPath(argv[0]);
+  if (!path) return result;
   int outFds[2] = {-1, -1};
   if (captureOutput && pipe2(outFds, O_CLOEXEC) != 0) return result;
-  const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, devNull, STDIN_FILENO);
-  const int outTarget = captureOutput ? outFds[1] : devNull;
-  posix_spawn_file_actions_adddup2(&actions, outTarget, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, outTarget, STDERR_FILENO);
-  // Its own process group, so that a terminal's Ctrl+C reaches the program, not the child,
-  // and a kill at the time limit reaches whatever it started.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const std::optional<std::string> program = hostProgramPath(argv[0]);
-  const int spawned =
-      program ? posix_spawn(&pid, program->c_str(), &actions, &attributes, args.data(), environ)
-              : posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (devNull >= 0) close(devNull);
-  if (captureOutput) close(outFds[1]);
-  if (spawned != 0) {
-    if (captureOutput) close(outFds[0]);
-    return result;
-  }
+  Fd outRead(outFds[0]), outWrite(outFds[1]);
+  Child child;
+  const bool started = start(*path, argv, outWrite.get(), child);
+  outWrite.reset();
+  if (!started) return result;  // ~Child reaps what is left of it
   result.started = true;
 
-  // Wait on the process (and its output) with poll: no spinning, and the time limit holds.
-  const auto deadline = Clock::now() + timeLimit;
-  const int pidfd = pidfdOpen(pid);
-  bool ended = false;
+  // Waits on the process (and its output) without spinning, and the time limit holds.
+  const auto deadline = SteadyClock::now() + timeLimit;
+  const Fd pidfd(pidfdOpen(child.pid));
   bool outputOpen = captureOutput;
-  while (!ended) {
-    pollfd fds[2];
-    int count = 0;
-    if (pidfd >= 0) fds[count++] = {pidfd, POLLIN, 0};
-    const int outIndex = outputOpen ? count : -1;
-    if (outputOpen) fds[count++] = {outFds[0], POLLIN, 0};
-    const int waitMillis =
-        pidfd >= 0 ? remainingMillis(deadline) : std::min(remainingMillis(deadline), 10);
-    const int ready = poll(fds, count, waitMillis);
-    if (ready < 0 && errno == EINTR) continue;
-    if (outIndex >= 0 && (fds[outIndex].revents & (POLLIN | POLLHUP))) {
-      char buffer[4096];
-      const ssize_t got = read(outFds[0], buffer, sizeof buffer);
-      if (got > 0) {
-        if (result.output.size() < (1u << 20)) result.output.append(buffer, got);
-      } else {
-        outputOpen = false;
-      }
+  for (;;) {
+    if (wait && !outputOpen && pidfd.get() >= 0) {
+      wait(pidfd.get(), remainingMillis(deadline));  // may end the run: ~Child kills it
+    } else {
+      waitHere(pidfd.get(), outRead.get(), remainingMillis(deadline), outputOpen, result.output);
     }
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      ended = true;
+    if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      child.reaped = true;
       result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    } else if (Clock::now() >= deadline) {
-      kill(-pid, SIGKILL);
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      break;
+    }
+    if (SteadyClock::now() >= deadline) {
+      child.stop();
       result.timedOut = true;
-      ended = true;
+      break;
     }
   }
   // What is left in the pipe once it ended.
   while (outputOpen) {
     char buffer[4096];
-    const ssize_t got = read(outFds[0], buffer, sizeof buffer);
+    const ssize_t got = read(outRead.get(), buffer, sizeof buffer);
     if (got <= 0) break;
-    if (result.output.size() < (1u << 20)) result.output.append(buffer, got);
+    appendOutput(result.output, buffer, got);
   }
-  if (pidfd >= 0) close(pidfd);
-  if (captureOutput) close(outFds[0]);
   return result;
 }
 

@@ -170,6 +170,15 @@ std::string readPrinter(const std::optional<std::string>& value, const std::stri
   return "";
 }
 
+// Digits only (no sign, no blanks), from low to high.
+std::optional<int> wholeNumberIn(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int value = std::stoi(text);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
 // "YYYY-MM-DD HH:MM:SS" as local micros since 1970; the years a DOS clock can hold.
 std::optional<Micros> parseClock(const std::string& text) {
   static const std::string kDigits = "0123456789";
@@ -250,6 +259,15 @@ SettingsOrError readSettings(const Environment& env, const std::string& workingD
   const std::string driveC = s.drives.root(kDriveC);
   if (std::string error = readPrinter(env("VELLICOR_LPT1"), driveC, s.lpt1); !error.empty()) {
     return {std::nullopt, error};
+  }
+  if (auto timeout = env("VELLICOR_LPT1_TIMEOUT"); timeout && !timeout->empty()) {
+    const std::optional<int> seconds = wholeNumberIn(*timeout, 1, kMaxPrinterTimeoutSeconds);
+    if (!seconds) {
+      return {std::nullopt, "VELLICOR_LPT1_TIMEOUT: \"" + *timeout +
+                                "\" is not a whole number of seconds from 1 to " +
+                                std::to_string(kMaxPrinterTimeoutSeconds)};
+    }
+    s.lpt1.timeoutSeconds = *seconds;
   }
   if (auto charset = env("VELLICOR_LPT1_CHARSET")) {
     if (*charset == "utf-8" || charset->empty()) {

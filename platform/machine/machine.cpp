@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/dos/command_tail.h"
+#include "platform/host/host_program.h"
 #include "platform/host/host_time_zones.h"
 
 namespace platform {
@@ -79,6 +80,10 @@ void Machine::waitForInputOrTick() {
   const Micros toTick = microsOfTick(tickOfMicros(now) + 1) - now;
   const Micros toSecond = kSecond - now % kSecond;
   waitUntil(clock_.monotonic() + std::max<Micros>(1, std::min(toTick, toSecond)), WaitKind::Input);
+}
+
+void Machine::waitForHost(int fd, int timeoutMs) {
+  if (!frontEnd_.waitForHost(*this, fd, timeoutMs)) waitForReadable(fd, timeoutMs);
 }
 
 void Machine::pause(Micros duration) {

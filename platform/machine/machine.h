@@ -67,6 +67,10 @@ class Machine {
   // The time passes whatever is typed (typed keys are kept in the buffer).
   void pause(Micros duration);
   void pauseTicks(int ticks) { pause(microsOfTick(ticks)); }
+  // While a host program runs (mformat for format): until fd is readable (it has ended)
+  // or timeoutMs of real time pass. An interruption (Ctrl+C, SIGINT, SIGTERM) ends the
+  // program from here as from any wait.
+  void waitForHost(int fd, int timeoutMs);
 
   // --- speaker ---
   // A tone of this frequency for this many ticks; the time passes as it sounds.

@@ -13,35 +13,46 @@ Printer::~Printer() {
 }
 
 DosError Printer::write(std::string_view bytes) {
+  failure_.clear();
   if (!sink_) {
     DosError error = DosError::None;
-    std::string failure;
-    sink_ = openPrinterSink(target_, error, failure);
+    sink_ = openPrinterSink(target_, error, failure_);
     if (!sink_) {
-      report(failure);
+      report();
       return error;
     }
   }
-  const DosError error = sink_->write(bytes);
-  if (error != DosError::None) report(sink_->failure());
+  const DosError error = sink_->write(bytes, failure_);
+  if (error != DosError::None) report();
+  if (error == DosError::DriveNotReady) {
+    // Timed out: the job ends here (a command that takes nothing is stopped at once).
+    sink_->close();
+    sink_.reset();
+  }
   return error;
 }
 
 DosError Printer::finish() {
-  DosError error = DosError::None;
-  if (sink_) {
-    error = sink_->close();
-    if (error != DosError::None) report(sink_->failure());
-    sink_.reset();
+  if (!sink_) {
+    jobReported_ = false;  // a job that never opened ends too
+    return DosError::None;
   }
+  failure_.clear();
+  const DosError error = sink_->close();
+  if (error != DosError::None) {
+    failure_ = sink_->closeReason();
+    report();
+  }
+  sink_.reset();
   jobReported_ = false;  // the next job's failure is said again
   return error;
 }
 
-void Printer::report(const std::string& failure) {
-  if (jobReported_) return;  // its first failure says why; what follows adds nothing
+void Printer::report() {
+  if (jobReported_) return;  // a job's first failure says why; what follows adds nothing
   jobReported_ = true;
-  if (failureReport_) failureReport_("LPT1: " + failure);
+  if (failureReport_)
+    failureReport_("LPT1: " + (failure_.empty() ? "the printer failed" : failure_));
 }
 
 DosError Printer::printScreen(const Video& video) {
@@ -57,7 +68,10 @@ DosError Printer::printScreen(const Video& video) {
     }
     page += "\r\n";
   }
-  if (const DosError error = write(page); error != DosError::None) return error;
+  if (const DosError error = write(page); error != DosError::None) {
+    jobReported_ = false;  // the print-screen job ends here: the next one is said again
+    return error;
+  }
   return finish();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // LPT1, the printer port: print jobs of bytes as the program sends them, and the BIOS's
 // print-screen and status. Where the bytes go is the host's (platform/host/printer_sinks.h).
+// A printer that takes no data for its time-out (a FIFO that no program reads, a command
+// that reads nothing or does not end) fails as the BIOS printer time-out did:
+// DriveNotReady, with the reason in failure().
 
 #include <functional>
 #include <memory>
@@ -34,17 +37,21 @@ class Printer {
   int status();
 
   const PrinterTarget& target() const { return target_; }
+  // What the last write or finish that failed ran into ("the printer took no data for 30
+  // seconds (VELLICOR_LPT1_TIMEOUT)", "the print command lpr ended with exit code 1"); ""
+  // after one that did not fail.
+  const std::string& failure() const { return failure_; }
 
-  // Each print job's first failure (a command that cannot start or ends with an error, a
-  // file that cannot be written) is reported here, with its reason.
+  // Each print job's first failure is reported here, with its reason.
   void setFailureReport(PrinterFailureReport report) { failureReport_ = std::move(report); }
 
  private:
-  void report(const std::string& failure);
+  void report();
 
   PrinterTarget target_;
   PrinterCharset charset_;
   std::unique_ptr<PrinterSink> sink_;
+  std::string failure_;
   PrinterFailureReport failureReport_;
   bool jobReported_ = false;
 };

@@ -63,6 +63,16 @@ class FrontEnd {
     (void)prompt;
     return false;
   }
+  // While a host program that the machine started runs: blocks until fd is readable (it
+  // has ended) or timeoutMs of real time have passed, and answers true. A front-end that
+  // hears an interruption meanwhile (Ctrl+C, SIGINT, SIGTERM) ends the program as in any
+  // wait, by throwing ProgramEnd. False: this front-end hears none, the machine waits.
+  virtual bool waitForHost(Machine& machine, int fd, int timeoutMs) {
+    (void)machine;
+    (void)fd;
+    (void)timeoutMs;
+    return false;
+  }
   // The program is ending with this exit code; reason is "" or a word for the transcript.
   virtual void programEnded(int code, const std::string& reason) = 0;
   // After programEnded: the exit code of a failure of the front-end's own (a transcript

@@ -45,6 +45,8 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
   return words;
 }
 
+constexpr int kLongestWaitSeconds = 86'400;
+
 // A whole non-negative number of at most 9 digits.
 std::optional<int> numberOf(std::string_view word) {
   if (word.empty() || word.size() > 9 || !std::isdigit(static_cast<unsigned char>(word[0]))) {
@@ -109,6 +111,12 @@ std::string parseWait(const Words& words, Command& command) {
   if (seconds) amount.remove_suffix(1);
   auto count = numberOf(amount);
   if (!count) return "bad wait " + quoted(words[1]) + " (N ticks or Ns seconds)";
+  // The program runs through every tick of a wait: a day is the longest that ends soon
+  // (about two seconds for a menu program) and keeps the clock's sums in range.
+  if (*count > (seconds ? kLongestWaitSeconds : kTicksPerDay)) {
+    return "wait " + quoted(words[1]) + " is longer than a day (at most " +
+           std::to_string(kTicksPerDay) + " ticks or " + std::to_string(kLongestWaitSeconds) + "s)";
+  }
   command.duration = seconds ? *count * 1'000'000LL : microsOfTick(*count);
   return "";
 }

@@ -46,6 +46,7 @@ class TerminalFrontEnd : public FrontEnd {
                 const std::vector<std::string>& arguments) override;
   int runChild(Machine& machine, const ChildProgram& child) override;
   bool keepChildScreen(Machine& machine, const std::string& prompt) override;
+  bool waitForHost(Machine& machine, int fd, int timeoutMs) override;
   void programEnded(int code, const std::string& reason) override;
 
  private:
@@ -64,6 +65,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool readInput(Machine& machine, WaitKind kind);
   Delivery deliver(Machine& machine, const InputEvent& event);
   void block(std::optional<Micros> deadline, bool watchTerminal);
+  void endIfTerminalGone(short events);
 
   HostTimeSource time_;
   std::unique_ptr<TerminalSession> session_;
@@ -241,10 +243,31 @@ void TerminalFrontEnd::block(std::optional<Micros> deadline, bool watchTerminal)
   }
   const int n = poll(fds, watchTerminal ? 2 : 1, timeoutMs);
   if (n < 0 && errno != EINTR) napms(10);  // never spin on a broken poll
-  if (watchTerminal && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+  if (watchTerminal) endIfTerminalGone(fds[1].revents);
+}
+
+void TerminalFrontEnd::endIfTerminalGone(short events) {
+  if (events & (POLLHUP | POLLERR | POLLNVAL)) {
     endingSignal_ = SIGHUP;  // the terminal has gone: end as a hang-up does
     throw ProgramEnd{128 + SIGHUP, ""};
   }
+}
+
+// While a host program runs: what is typed is kept for the program (type-ahead), and
+// Ctrl+C or an ending signal ends the program at once, which stops the host program on
+// the way out.
+bool TerminalFrontEnd::waitForHost(Machine& machine, int fd, int timeoutMs) {
+  actOnSignals();
+  present(machine);
+  readInput(machine, WaitKind::Pause);
+  const bool watchTerminal = !bufferFull_;
+  pollfd fds[3] = {{wakeFd(), POLLIN, 0}, {fd, POLLIN, 0}, {session_->inputFd(), POLLIN, 0}};
+  const int n = poll(fds, watchTerminal ? 3 : 2, timeoutMs);
+  if (n < 0 && errno != EINTR) napms(10);  // never spin on a broken poll
+  if (watchTerminal) endIfTerminalGone(fds[2].revents);
+  actOnSignals();
+  if (watchTerminal && (fds[2].revents & POLLIN)) readInput(machine, WaitKind::Pause);
+  return true;
 }
 
 void TerminalFrontEnd::handOver(Machine& machine, const std::string&, const std::string& hostPath,

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -176,6 +177,23 @@ TEST_F(SrcprintTest, APrintCommandThatFailsStopsWithTheErrorNumber) {
   settings_.lpt1.argv = {"no-such-print-command-here"};
   EXPECT_EQ(run({"main.pas"}), 21);
   EXPECT_EQ(streams_.output, "Error 21 (Disk not ready) writing to the printer.\n");
+}
+
+// A FIFO that no program reads and a command that never reads: the BIOS printer time-out.
+TEST_F(SrcprintTest, APrinterThatTakesNothingStopsWithTheTimeOut) {
+  tree_.file("main.pas", "x\n");
+  ASSERT_EQ(mkfifo(tree_.path("fifo").c_str(), 0600), 0);
+  settings_.lpt1.timeoutSeconds = 1;
+  const platform::PrinterTarget targets[] = {
+      {platform::PrinterTarget::Kind::File, tree_.path("fifo"), {}, 1},
+      {platform::PrinterTarget::Kind::Command, "", {"/bin/sleep", "100"}, 1},
+  };
+  for (const platform::PrinterTarget& target : targets) {
+    settings_.lpt1 = target;
+    streams_.output.clear();
+    EXPECT_EQ(run({"main.pas"}), 21);
+    EXPECT_THAT(streams_.output, HasSubstr("Error 21 (Disk not ready) writing to the printer.\n"));
+  }
 }
 
 TEST_F(SrcprintTest, APrintCommandReceivesTheBytes) {

@@ -103,12 +103,12 @@ TEST_F(Vq9fmRun, TheDriveLetterIsKeptExactlyAsTyped) {
   const auto lower = run(chooseDrive("a") + "key Alt+S\nkey 8\nend\n");
   EXPECT_EQ(commandsOf(lower.transcript), std::vector<std::string>{"format a: /1 /8 /4"});
   // A digit reaches format, which refuses it (the confirmation leaves its message on the
-  // screen).
+  // screen, below the box).
   const auto digit = run(chooseDrive("1") +
                          "key Alt+D\nkey 8\nkey Space\nkey Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
   EXPECT_EQ(commandsOf(digit.transcript),
             (std::vector<std::string>{"format 1: /4 /8", "format 1:"}));
-  EXPECT_THAT(lastSnapRow(digit.transcript, 7), HasSubstr("Invalid drive letter"));
+  EXPECT_THAT(lastSnapRow(digit.transcript, 9), HasSubstr("Invalid drive letter"));
 }
 
 TEST_F(Vq9fmRun, NoUsableDriveLetterRunsNothingAndWarns) {
@@ -213,8 +213,11 @@ TEST_F(Vq9fmRun, HighDensityOnAnImageDriveMakesA144Floppy) {
   // Choosing C: formats nothing: format refuses the folder drive.
   const auto folderDrive = run(chooseDrive("C") + "key Alt+F\ntype Y\nkey Enter\nsnap\nend\n");
   EXPECT_EQ(commandsOf(folderDrive.transcript), std::vector<std::string>{"format C:"});
-  EXPECT_THAT(lastSnapRow(folderDrive.transcript, 7),
+  // Its refusal below the confirmation box, whose border stays whole.
+  EXPECT_THAT(lastSnapRow(folderDrive.transcript, 9),
               HasSubstr("Drive C: is a folder of this computer"));
+  EXPECT_THAT(lastSnapRow(folderDrive.transcript, 7), HasSubstr("\xE2\x95\x98\xE2\x95\x90"));  // ╘═
+  EXPECT_THAT(lastSnapRow(folderDrive.transcript, 7), HasSubstr("\xE2\x95\x9B"));  // ╛
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ bool isHiddenName(std::string_view name);
 // for a dot name.
 std::uint8_t attributesOfStat(const struct stat& info, std::string_view name);
 
+// A file without any write bit was made read-only by its owner: it is write-protected for
+// everyone, root too (whom the kernel would let write it).
+inline bool writeProtected(const struct stat& info) {
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // Sets modified, dosDate and dosTime (local time; DOS's range 1980-2107, clipped to it).
 void setTimeStamp(FindData& data, std::int64_t unixSeconds);
 

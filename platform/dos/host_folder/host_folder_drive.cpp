@@ -264,6 +264,12 @@ DosError HostFolderDrive::replaceFile(const DriveParts& from, const DriveParts& 
     return DosError::FileNotFound;
   }
   if (S_ISDIR(info.st_mode)) return DosError::AccessDenied;
+  // A target without a write bit is read-only, as for open and create: not replaced.
+  struct stat old;
+  if (!target->lastMissing && stat(target->host.c_str(), &old) == 0 &&
+      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0)) {
+    return DosError::AccessDenied;
+  }
   // The host's rename replaces the target in one step.
   if (rename(source->host.c_str(), target->host.c_str()) != 0) return dosErrorOfErrno(errno);
   return DosError::None;
@@ -279,8 +285,11 @@ DosResult<std::unique_ptr<DriveFile>> HostFolderDrive::open(const DriveParts& pa
   auto file = std::make_unique<HostFile>(fd);
   struct stat info;
   // Only regular files: DOS cannot open a directory, and a FIFO or a device on the host
-  // could block or never end.
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return DosError::AccessDenied;
+  // could block or never end. A file without a write bit is not written, by root either.
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      (mode != OpenMode::Read && writeProtected(info))) {
+    return DosError::AccessDenied;
+  }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::unique_ptr<DriveFile>(std::move(file));
 }
@@ -295,7 +304,10 @@ DosResult<std::unique_ptr<DriveFile>> HostFolderDrive::create(const DriveParts& 
   if (fd < 0) return dosErrorOfErrno(errno);
   auto file = std::make_unique<HostFile>(fd);
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return DosError::AccessDenied;
+  // A read-only file is not emptied, whoever asks (root could).
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || writeProtected(info)) {
+    return DosError::AccessDenied;
+  }
   if (ftruncate(fd, 0) != 0) return dosErrorOfErrno(errno);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::unique_ptr<DriveFile>(std::move(file));

@@ -88,6 +88,21 @@ TEST_F(DosDirectoriesTest, DeleteFilesButNotReadOnlyOnesOrFolders) {
   EXPECT_EQ(dos_.deleteFile("Q:\\X"), DosError::InvalidDrive);
 }
 
+TEST_F(DosDirectoriesTest, AFileWithoutAWriteBitIsNotWrittenEvenByRoot) {
+  tree_.file("Docs/kept.txt", "kept");
+  chmod(tree_.path("Docs/kept.txt").c_str(), 0444);
+  for (const platform::OpenMode mode : {platform::OpenMode::Write, platform::OpenMode::ReadWrite}) {
+    EXPECT_EQ(dos_.open("C:\\DOCS\\KEPT.TXT", mode).error(), DosError::AccessDenied);
+  }
+  EXPECT_EQ(dos_.create("C:\\DOCS\\KEPT.TXT").error(), DosError::AccessDenied);
+  const platform::DosResult<int> reading =
+      dos_.open("C:\\DOCS\\KEPT.TXT", platform::OpenMode::Read);
+  ASSERT_TRUE(reading.ok());
+  char bytes[8] = {};
+  EXPECT_EQ(*dos_.read(*reading, bytes, sizeof bytes), 4u);  // still whole
+  dos_.close(*reading);
+}
+
 TEST_F(DosDirectoriesTest, ReplaceFileRenamesOverTheOldOneInOneStep) {
   tree_.file("Docs/new.tmp", "new");
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\NEW.TMP", "C:\\DOCS\\plain.txt"), DosError::None);
@@ -103,6 +118,14 @@ TEST_F(DosDirectoriesTest, ReplaceFileRenamesOverTheOldOneInOneStep) {
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\NONE.TMP", "C:\\DOCS\\X"), DosError::FileNotFound);
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FULL", "C:\\DOCS\\X"), DosError::AccessDenied);
   EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FRESH.CFG", "Z:\\TMP\\X"), DosError::NotSameDevice);
+  // A read-only file (no write bit) stays, for root too.
+  tree_.file("Docs/locked.cfg", "old");
+  chmod(tree_.path("Docs/locked.cfg").c_str(), 0444);
+  EXPECT_EQ(dos_.replaceFile("C:\\DOCS\\FRESH.CFG", "C:\\DOCS\\LOCKED.CFG"),
+            DosError::AccessDenied);
+  std::ifstream kept(tree_.path("Docs/locked.cfg"));
+  std::getline(kept, text);
+  EXPECT_EQ(text, "old");
 }
 
 TEST_F(DosDirectoriesTest, DiskFreeFitsSixteenBitFields) {

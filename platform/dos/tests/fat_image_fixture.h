@@ -6,6 +6,8 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -105,6 +107,62 @@ inline bool fill(const std::string& image, const std::string& scratch) {
 inline bool makeFloppy(const std::string& image, const std::string& scratch) {
   return ran({"mformat", "-C", "-f", "1440", "-v", "TESTDISK", "-i", image, "::"}) &&
          fill(image, scratch);
+}
+
+// Writes a 32-byte folder entry: an 8.3 name padded with blanks, attributes, first cluster.
+inline void putEntry(std::string& bytes, std::size_t at, const char* name11,
+                     std::uint8_t attributes, std::uint16_t cluster) {
+  bytes.replace(at, 11, name11, 11);
+  bytes[at + 11] = static_cast<char>(attributes);
+  bytes[at + 26] = static_cast<char>(cluster & 0xFF);
+  bytes[at + 27] = static_cast<char>(cluster >> 8);
+}
+
+// A FAT16 image (one sector a cluster) holding a chain of `depth` folders, each named D and
+// holding an empty HERE.TXT and the next D: \D\D\...\D, one cluster a folder, written
+// straight into the image (mmd would take minutes for a deep chain). depth < 64000.
+inline bool makeFolderChain(const std::string& image, int depth) {
+  std::remove(image.c_str());
+  if (!ran({"mformat", "-C", "-i", image, "-T", "65000", "-h", "16", "-s", "63", "-c", "1", "::"}))
+    return false;
+  std::fstream disk(image, std::ios::in | std::ios::out | std::ios::binary);
+  std::string boot(512, '\0');
+  disk.read(boot.data(), 512);
+  auto le16 = [&](int at) {
+    return static_cast<std::uint8_t>(boot[at]) | static_cast<std::uint8_t>(boot[at + 1]) << 8;
+  };
+  const std::size_t sector = le16(11), reserved = le16(14),
+                    fats = static_cast<std::uint8_t>(boot[16]);
+  const std::size_t rootEntries = le16(17), fatSectors = le16(22);
+  if (boot[13] != 1 || sector != 512) return false;
+  const std::size_t rootAt = (reserved + fats * fatSectors) * sector;
+  const std::size_t dataAt = rootAt + rootEntries * 32;
+  // Folder k (1 to depth) is cluster k + 1; each chain is one cluster long.
+  std::string fat(fatSectors * sector, '\0');
+  disk.seekg(static_cast<std::streamoff>(reserved * sector));
+  disk.read(fat.data(), static_cast<std::streamsize>(fat.size()));
+  for (int k = 1; k <= depth; ++k) fat[2 * (k + 1)] = fat[2 * (k + 1) + 1] = '\xFF';
+  for (std::size_t copy = 0; copy < fats; ++copy) {
+    disk.seekp(static_cast<std::streamoff>((reserved + copy * fatSectors) * sector));
+    disk.write(fat.data(), static_cast<std::streamsize>(fat.size()));
+  }
+  std::string root(rootEntries * 32, '\0');
+  putEntry(root, 0, "HERE    TXT", 0x20, 0);
+  putEntry(root, 32, "D          ", 0x10, 2);
+  disk.seekp(static_cast<std::streamoff>(rootAt));
+  disk.write(root.data(), static_cast<std::streamsize>(root.size()));
+  std::string folders(static_cast<std::size_t>(depth) * sector, '\0');
+  for (int k = 1; k <= depth; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k - 1) * sector;
+    putEntry(folders, at, ".          ", 0x10, static_cast<std::uint16_t>(k + 1));
+    putEntry(folders, at + 32, "..         ", 0x10, static_cast<std::uint16_t>(k == 1 ? 0 : k));
+    putEntry(folders, at + 64, "HERE    TXT", 0x20, 0);
+    if (k < depth)
+      putEntry(folders, at + 96, "D          ", 0x10, static_cast<std::uint16_t>(k + 2));
+  }
+  disk.seekp(static_cast<std::streamoff>(dataAt));
+  disk.write(folders.data(), static_cast<std::streamsize>(folders.size()));
+  return static_cast<bool>(disk);
 }
 
 }  // namespace fattest

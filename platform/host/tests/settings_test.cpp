@@ -31,6 +31,7 @@ TEST(Settings, DefaultsWithoutAnySetting) {
   EXPECT_EQ(s.drives.root(25), "/");
   EXPECT_EQ(s.lpt1.kind, platform::PrinterTarget::Kind::File);
   EXPECT_EQ(s.lpt1.path, "/home/user/.local/share/vellicor/drive_c/LPT1.PRN");
+  EXPECT_EQ(s.lpt1.timeoutSeconds, 30);
   EXPECT_TRUE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Vga);
   EXPECT_EQ(s.textCharset, platform::TextCharset::Auto);
@@ -70,6 +71,7 @@ TEST(Settings, ValuesThatAreTaken) {
                                                 {"VELLICOR_DRIVES", "a=/tmp;D=/usr"},
                                                 {"VELLICOR_LPT1", "|lpr -P office"},
                                                 {"VELLICOR_LPT1_CHARSET", "cp437"},
+                                                {"VELLICOR_LPT1_TIMEOUT", "5"},
                                                 {"VELLICOR_TEXT_CHARSET", "utf-8"},
                                                 {"VELLICOR_SOUND", "off"},
                                                 {"VELLICOR_VIDTYPE", "0"},
@@ -84,6 +86,7 @@ TEST(Settings, ValuesThatAreTaken) {
   EXPECT_EQ(s.drives.root(3), "/usr");
   EXPECT_EQ(s.lpt1.argv, (std::vector<std::string>{"lpr", "-P", "office"}));
   EXPECT_EQ(s.lpt1Charset, platform::PrinterCharset::Cp437);
+  EXPECT_EQ(s.lpt1.timeoutSeconds, 5);
   EXPECT_EQ(s.textCharset, platform::TextCharset::Utf8);
   EXPECT_FALSE(s.sound);
   EXPECT_EQ(s.adapter, platform::AdapterType::Monochrome);
@@ -156,6 +159,12 @@ TEST(Settings, MalformedValuesAreRefusedNamingTheirSetting) {
       {{"VELLICOR_LPT1", "LPT1.PRN"}},
       {{"VELLICOR_LPT1", "|"}},
       {{"VELLICOR_LPT1_CHARSET", "latin1"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "0"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "3601"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "1.5"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "-1"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "30s"}},
+      {{"VELLICOR_LPT1_TIMEOUT", "99999999999"}},
       {{"VELLICOR_TEXT_CHARSET", "UTF8"}},
       {{"VELLICOR_SOUND", "loud"}},
       {{"VELLICOR_VIDTYPE", "5"}},

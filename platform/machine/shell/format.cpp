@@ -80,6 +80,10 @@ std::string FormatRun::refusal(const ImageFile& image) const {
       return "The folder of drive " + drive_ + "'s image is missing: it is not formatted";
     case ImageState::ReadOnly:
       return "Write protect error: drive " + drive_ + "'s image may not be written";
+    case ImageState::TooSmall:
+      return "Drive " + drive_ + "'s image (" + std::to_string(*image.size) +
+             " bytes) is not a disk: the smallest is " + std::to_string(kSmallestDiskBytes / 1024) +
+             "K";
     default:
       return "";
   }
@@ -143,7 +147,8 @@ int FormatRun::formatOnce(const ImageFile& image) {
       old ? layoutOfImageSize(static_cast<std::int64_t>(old->volumeBytes())) : layout;
   dialogue_.write((old ? "Quick formatting " : "Formatting ") + oldLayout.name() + "\r\n");
 
-  PendingImage pending(image);
+  PendingImage pending(image,
+                       [this](int fd, int timeoutMs) { machine_.waitForHost(fd, timeoutMs); });
   const std::uint32_t serial = serialNow(machine_);
   const bool made = old ? pending.formatQuick(*old, serial) : pending.formatFull(layout, serial);
   const std::optional<FatGeometry> boot = made ? pending.bootSector() : std::nullopt;
@@ -177,6 +182,11 @@ int FormatRun::run() {
   for (;;) {
     const ImageFile image = inspectImage(drives.root(request_.drive));
     if (const std::string message = refusal(image); !message.empty()) return fail(message);
+    // Held until the new disk is in place: no other program works on the image meanwhile.
+    const ImageLock lock(image);
+    if (lock.heldElsewhere()) {
+      return fail("Drive not ready: drive " + drive_ + "'s image is in use (locked) elsewhere");
+    }
     const int result = formatOnce(image);
     if (result != kFormatDone) return result;
     dialogue_.write("\r\nFormat another (Y/N)? ");

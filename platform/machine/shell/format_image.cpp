@@ -1,15 +1,21 @@
 #include "platform/machine/shell/format_image.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/dos/host_folder/host_entry.h"
 #include "platform/host/host_program.h"
 
 namespace platform {
@@ -24,10 +30,6 @@ std::string hex(std::uint32_t value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*X", digits, value);
   return text;
-}
-
-bool runTool(const std::vector<std::string>& argv) {
-  return runHostProgram(argv, kToolTimeLimit).succeeded();
 }
 
 std::string folderOf(const std::string& path) {
@@ -46,6 +48,47 @@ mode_t newFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
+}
+
+// ".a.img.format-": what the temporaries of a.img begin with, then the pid of the process
+// that made one, "-" and mkostemp's six characters.
+std::string temporaryPrefix(const std::string& imagePath) {
+  return "." + nameOf(imagePath) + ".format-";
+}
+
+// The pid of a temporary of ours by its name (after the prefix), or 0.
+pid_t temporaryOwner(std::string_view rest) {
+  const std::size_t dash = rest.find('-');
+  constexpr std::size_t kMaxPidDigits = 10;
+  if (dash == 0 || dash > kMaxPidDigits || rest.size() != dash + 7) return 0;
+  long long pid = 0;
+  for (const char digit : rest.substr(0, dash)) {
+    if (digit < '0' || digit > '9') return 0;
+    pid = pid * 10 + (digit - '0');
+  }
+  return pid <= 0 || pid > 0x7FFFFFFF ? 0 : static_cast<pid_t>(pid);
+}
+
+// Removes what runs of processes now gone left beside the image: only regular files of
+// ours (our user, one link) whose name says which process made them, and only when that
+// process no longer exists.
+void removeStaleTemporaries(const std::string& imagePath) {
+  DIR* folder = opendir(folderOf(imagePath).c_str());
+  if (!folder) return;
+  const std::string prefix = temporaryPrefix(imagePath);
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const pid_t owner = temporaryOwner(name.substr(prefix.size()));
+    if (owner == 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat info;
+    if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1) {
+      continue;
+    }
+    unlinkat(dirfd(folder), entry->d_name, 0);
+  }
+  closedir(folder);
 }
 
 bool syncFile(const std::string& path) {
@@ -80,9 +123,30 @@ ImageFile inspectImage(const std::string& path) {
   const fs::path target = fs::canonical(path, error);
   if (!error) image.path = target.string();
   image.size = info.st_size;
-  image.state =
-      access(image.path.c_str(), W_OK) == 0 ? ImageState::RegularFile : ImageState::ReadOnly;
+  if (info.st_size > 0 && info.st_size < kSmallestDiskBytes) {
+    image.state = ImageState::TooSmall;
+    return image;
+  }
+  // A file without a write bit is write-protected for root too, as its owner meant.
+  image.state = !writeProtected(info) && access(image.path.c_str(), W_OK) == 0
+                    ? ImageState::RegularFile
+                    : ImageState::ReadOnly;
   return image;
+}
+
+ImageLock::ImageLock(const ImageFile& image) {
+  if (image.state != ImageState::RegularFile) return;
+  fd_ = open(image.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd_ < 0) return;
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    heldElsewhere_ = errno == EWOULDBLOCK;
+    break;
+  }
+}
+
+ImageLock::~ImageLock() {
+  if (fd_ >= 0) close(fd_);  // and the lock with it
 }
 
 std::string readBootSector(const std::string& path) {
@@ -96,15 +160,22 @@ std::string readBootSector(const std::string& path) {
   return sector;
 }
 
-PendingImage::PendingImage(const ImageFile& image) : image_(image) {}
+PendingImage::PendingImage(const ImageFile& image, HostProgramWait wait)
+    : image_(image), wait_(std::move(wait)) {}
 
 PendingImage::~PendingImage() {
   if (!tempPath_.empty() && !committed_) unlink(tempPath_.c_str());
 }
 
+bool PendingImage::runTool(const std::vector<std::string>& argv) {
+  return runHostProgram(argv, kToolTimeLimit, false, wait_).succeeded();
+}
+
 bool PendingImage::create() {
+  removeStaleTemporaries(image_.path);
   // A hidden name beside the image: the rename that replaces it stays on one file system.
-  std::string pattern = folderOf(image_.path) + "/." + nameOf(image_.path) + ".format-XXXXXX";
+  std::string pattern = folderOf(image_.path) + "/" + temporaryPrefix(image_.path) +
+                        std::to_string(getpid()) + "-XXXXXX";
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return false;
   tempPath_ = pattern;

@@ -34,6 +34,9 @@ struct DiskLayout {
   std::string name() const;  // "1.44M", "10M hard disk"
 };
 
+// The smallest disk, 160K: a file below it (and not empty) holds no disk.
+inline constexpr std::int64_t kSmallestDiskBytes = 160 * 1024;
+
 // What a drive holds when no size is asked for: a standard floppy size as it is, a missing
 // or empty file as 1.44M, any other size as a hard disk of that many whole sectors.
 DiskLayout layoutOfImageSize(std::optional<std::int64_t> bytes);

@@ -2,9 +2,15 @@
 // dosfstools (fsck.fat -n) as independent readers; its refusals; a format that fails half way
 // leaves the old image whole.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +54,59 @@ std::string contents(const fs::path& path) {
 
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The bytes of an image that a test keeps: a 360K file (a smaller one holds no disk).
+const std::string kOldImage = std::string(368640, 'o');
+
+// True once the process has ended (a zombie counts), waited for up to 10 s.
+bool processEnds(pid_t pid) {
+  const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) return errno == ESRCH;
+  pollfd ended = {fd, POLLIN, 0};
+  const bool done = poll(&ended, 1, 10'000) == 1;
+  close(fd);
+  return done;
+}
+
+// A pid that no process has now: a child's that has ended and been reaped.
+pid_t deadPid() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A fake mformat on PATH (in its own folder) while it lives; PATH as it was afterwards.
+class FakeTool {
+ public:
+  explicit FakeTool(const std::string& body) {
+    const fs::path tool = folder_.path() / "mformat";
+    std::ofstream(tool) << "#!/bin/sh\nwhile [ \"$1\" != -i ]; do shift; done\n" << body;
+    fs::permissions(tool, fs::perms::owner_all);
+    setenv("PATH", (folder_.string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~FakeTool() { setenv("PATH", oldPath_.c_str(), 1); }
+  fs::path path(const char* name) const { return folder_.path() / name; }
+
+ private:
+  vellicor_testing::TempFolder folder_{"vellicor-fake-mformat"};
+  std::string oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+};
+
+// The words a fake tool writes into this FIFO, read within 10 s ("" if none came).
+std::string readFifo(const fs::path& fifo) {
+  const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string words;
+  for (pollfd ready = {fd, POLLIN, 0}; fd >= 0 && poll(&ready, 1, 10'000) == 1;) {
+    char bytes[64];
+    const ssize_t got = read(fd, bytes, sizeof bytes);
+    if (got > 0) words.append(bytes, static_cast<std::size_t>(got));
+    if (got > 0 && words.back() == '\n') break;
+    if (got == 0 && !words.empty()) break;
+  }
+  if (fd >= 0) close(fd);
+  return words;
 }
 
 class Format : public ::testing::Test {
@@ -311,10 +370,51 @@ TEST_F(Format, FolderDrivesDevicesAndMissingDrivesAreRefusedAndNothingChanges) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
+TEST_F(Format, AnImageWithoutAWriteBitIsWriteProtectedForRootToo) {
+  writeFile(image(), kOldImage);
+  fs::permissions(image(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(run("format a: /f:360", "\r "), platform::kFormatFailed);
+  EXPECT_THAT(screen(), HasSubstr("Write protect error: drive A:'s image may not be written"));
+  EXPECT_EQ(contents(image()), kOldImage);
+  EXPECT_TRUE(strayFiles().empty());
+}
+
+// A file too small for any disk, and an image that another program holds locked, are
+// refused before the prompt; nothing changes.
+TEST_F(Format, AnImageThatIsNoDiskOrIsLockedElsewhereIsRefused) {
+  struct Case {
+    std::size_t bytes;
+    bool locked;
+    const char* message;
+  };
+  const Case cases[] = {
+      {100, false, "Drive A:'s image (100 bytes) is not a disk: the smallest is 160K"},
+      {163839, false, "Drive A:'s image (163839 bytes) is not a disk: the smallest is 160K"},
+      {1474560, true, "Drive not ready: drive A:'s image is in use (locked) elsewhere"},
+  };
+  for (const Case& c : cases) {
+    const std::string old(c.bytes, 'x');
+    writeFile(image(), old);
+    const int holder = open(image().c_str(), O_RDONLY | O_CLOEXEC);
+    if (c.locked) {
+      ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
+    EXPECT_EQ(run("format a:", " "), platform::kFormatFailed) << c.message;
+    close(holder);
+    EXPECT_THAT(screen(), HasSubstr(c.message));
+    EXPECT_THAT(screen(), Not(HasSubstr("ENTER"))) << c.message;  // refused before the prompt
+    EXPECT_EQ(contents(image()), old) << c.message;
+    EXPECT_TRUE(strayFiles().empty()) << c.message;
+    machine_->video().setMode(25);  // a clear screen for the next case
+  }
+  // Once the other program has let go, the image is formatted.
+  EXPECT_EQ(run("format a:", "\rn"), platform::kFormatDone);
+}
+
 TEST_F(Format, EscAtThePromptChangesNothing) {
-  writeFile(image(), "old image");
+  writeFile(image(), kOldImage);
   EXPECT_EQ(run("format a: /f:360", "\x1b"), platform::kFormatStopped);
-  EXPECT_EQ(contents(image()), "old image");
+  EXPECT_EQ(contents(image()), kOldImage);
 }
 
 TEST_F(Format, AFailedOrInterruptedFormatLeavesTheOldImageWhole) {
@@ -341,6 +441,57 @@ TEST_F(Format, AFailedOrInterruptedFormatLeavesTheOldImageWhole) {
   EXPECT_EQ(run("format a: /f:720 /v", "\r"), -1);
   EXPECT_EQ(contents(image()), old);
   EXPECT_TRUE(strayFiles().empty());
+}
+
+// Ctrl+C, SIGINT or SIGTERM while mformat runs: the front-end's wait ends the program. The
+// tool and what it started are stopped, its temporary goes, and the image is as it was.
+TEST_F(Format, AnInterruptionWhileMformatRunsStopsItAndLeavesTheImage) {
+  ASSERT_EQ(run("format a: /f:360", "\rn"), platform::kFormatDone);
+  const std::string old = contents(image());
+  const FakeTool tool("echo half a disk > \"$2\"\nsleep 100 &\necho $$ $! > \"$FIFO\"\nwait\n");
+  ASSERT_EQ(mkfifo(tool.path("fifo").c_str(), 0600), 0);
+  setenv("FIFO", tool.path("fifo").c_str(), 1);
+  std::string pids;
+  frontEnd_.onHostWait = [&](int, int) {
+    pids = readFifo(tool.path("fifo"));  // the tool has written half a disk and waits
+    throw platform::ProgramEnd{130, ""};
+  };
+  EXPECT_EQ(run("format a: /f:720", "\r"), -1);  // ended by the interruption
+  frontEnd_.onHostWait = nullptr;
+  EXPECT_EQ(contents(image()), old);
+  EXPECT_TRUE(strayFiles().empty());
+  int tool_pid = 0, sleep_pid = 0;
+  ASSERT_EQ(std::sscanf(pids.c_str(), "%d %d", &tool_pid, &sleep_pid), 2) << pids;
+  EXPECT_TRUE(processEnds(tool_pid));
+  EXPECT_TRUE(processEnds(sleep_pid));  // the tool's whole process group
+}
+
+// A run killed outright (SIGKILL, a power cut) leaves its temporary: the next format of the
+// image removes it, and nothing that is not such a temporary of a process now gone.
+TEST_F(Format, TheNextFormatRemovesTemporariesOfDeadRunsOnly) {
+  const std::string dead = std::to_string(deadPid());
+  const std::vector<std::string> stale = {".a.img.format-" + dead + "-Ab3xYz"};
+  const std::vector<std::string> kept = {
+      ".a.img.format-1-Ab3xYz",                                  // process 1 lives
+      ".a.img.format-" + dead + "-Ab3",                          // not a name mkostemp gives
+      ".a.img.format-x" + dead + "-Ab3xYz",                      // not a pid
+      ".b.img.format-" + dead + "-Ab3xYz",                       // another image's
+      ".a.img.format-" + std::to_string(deadPid()) + "-link00",  // a link, not a file
+      "keep.txt"};
+  for (const std::string& name : stale) writeFile(folder_.path() / name, "half a disk");
+  for (const std::string& name : kept) {
+    if (name.find("link00") != std::string::npos) {
+      fs::create_symlink("keep.txt", folder_.path() / name);
+    } else {
+      writeFile(folder_.path() / name, "kept");
+    }
+  }
+  ASSERT_EQ(run("format a: /f:360", "\rn"), platform::kFormatDone);
+  std::vector<std::string> left = strayFiles();
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 }  // namespace

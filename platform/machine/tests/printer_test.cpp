@@ -1,10 +1,15 @@
 #include "platform/machine/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -114,6 +119,54 @@ TEST(Printer, CommandFailuresAreDosErrors) {
   struct sigaction now {};
   sigaction(SIGPIPE, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL);  // given back once the command has ended
+}
+
+// A printer that takes nothing for its time-out fails as the BIOS printer time-out did,
+// with the reason; the program goes on and a command is stopped with what it started.
+TEST(Printer, APrinterThatTakesNothingTimesOut) {
+  vellicor_testing::TempTree tree;
+  const std::string fifo = tree.path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string sleeper = tree.path("sleeper");
+  const std::string bigJob(1 << 20, 'x');  // more than a pipe holds
+  struct Case {
+    PrinterTarget target;
+    std::string bytes;
+    bool readerThatNeverReads;
+    DosError written, finished;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {fileTarget(fifo), "x", false, DosError::DriveNotReady, DosError::None,
+       "no program read the printer FIFO"},
+      {fileTarget(fifo), bigJob, true, DosError::DriveNotReady, DosError::None,
+       "the printer took no data for 1 seconds (VELLICOR_LPT1_TIMEOUT)"},
+      {commandTarget({"/bin/sleep", "100"}), "x", false, DosError::None, DosError::DriveNotReady,
+       "the print command did not end within 1 seconds"},
+      {commandTarget({"sh", "-c", "sleep 100 & echo $! > '" + sleeper + "'; wait"}), bigJob, false,
+       DosError::DriveNotReady, DosError::None, "the print command took no data for 1 seconds"},
+  };
+  for (const Case& c : cases) {
+    PrinterTarget target = c.target;
+    target.timeoutSeconds = 1;
+    const int reader = c.readerThatNeverReads ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    Printer printer(target, PrinterCharset::Utf8);
+    const DosError written = printer.write(c.bytes);
+    const std::string writeReason = printer.failure();
+    const DosError finished = printer.finish();
+    EXPECT_EQ(written, c.written) << c.reason;
+    EXPECT_EQ(finished, c.finished) << c.reason;
+    EXPECT_NE((writeReason + printer.failure()).find(c.reason), std::string::npos)
+        << c.reason << ": " << writeReason << printer.failure();
+    if (reader >= 0) close(reader);
+  }
+  // The sleep that the last command started was stopped with it.
+  const pid_t started = std::atoi(contents(sleeper).c_str());
+  ASSERT_GT(started, 0);
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, started, 0));
+  pollfd ended = {pidfd, POLLIN, 0};
+  EXPECT_TRUE(pidfd < 0 || poll(&ended, 1, 10'000) == 1);
+  if (pidfd >= 0) close(pidfd);
 }
 
 // Each failure is reported with its reason, once for its job; the next job says it again.

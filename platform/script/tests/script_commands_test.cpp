@@ -70,11 +70,13 @@ TEST(ScriptParse, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
 }
 
 TEST(ScriptParse, WaitsInTicksOrSeconds) {
-  const ParsedScript parsed = parseScript("wait 18\nwait 2s\nwait 0\n");
+  const ParsedScript parsed = parseScript("wait 18\nwait 2s\nwait 0\nwait 1573040\nwait 86400s\n");
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.commands[0].duration, microsOfTick(18));
   EXPECT_EQ(parsed.commands[1].duration, 2'000'000);
   EXPECT_EQ(parsed.commands[2].duration, 0);
+  EXPECT_EQ(parsed.commands[3].duration, kMicrosPerDay);  // a day, the longest wait
+  EXPECT_EQ(parsed.commands[4].duration, kMicrosPerDay);
 }
 
 TEST(ScriptParse, MouseAndModifierArguments) {
@@ -104,6 +106,15 @@ TEST(ScriptParse, ErrorsNameTheirLineAndDropEveryCommand) {
       {"wait\n", "script error line 1: wait needs N (ticks) or Ns (seconds)"},
       {"wait 1.5s\n", "script error line 1: bad wait \"1.5s\" (N ticks or Ns seconds)"},
       {"wait -1\n", "script error line 1: bad wait \"-1\" (N ticks or Ns seconds)"},
+      {"wait 1573041\n",
+       "script error line 1: wait \"1573041\" is longer than a day (at most "
+       "1573040 ticks or 86400s)"},
+      {"wait 111111147\n",
+       "script error line 1: wait \"111111147\" is longer than a day (at "
+       "most 1573040 ticks or 86400s)"},
+      {"wait 86401s\n",
+       "script error line 1: wait \"86401s\" is longer than a day (at most "
+       "1573040 ticks or 86400s)"},
       {"mouse 0 1\n", "script error line 1: bad mouse row \"0\" (1 to 50)"},
       {"mouse 1 81\n", "script error line 1: bad mouse column \"81\" (1 to 80)"},
       {"mouse 1 1 middle\n",
