@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev ncurses-term libgtest-dev libgmock-dev
           libbenchmark-dev tmux mtools libhowardhinnant-date-dev tzdata)
 [ "${1:-}" = "--tests" ] && packages+=(zip unzip python3 fpc-source clang-format dosfstools groff-base man-db dpkg-dev
-                                             clang libclang-rt-dev lintian desktop-file-utils)
+                                             clang libclang-rt-dev lintian desktop-file-utils bsdextrautils)
 
 missing=()
 for p in "${packages[@]}"; do
