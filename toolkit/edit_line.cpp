@@ -9,10 +9,6 @@
 namespace toolkit {
 namespace {
 
-constexpr char kCtrlD = 0x04;
-constexpr char kCtrlT = 0x14;
-constexpr char kMarkerBefore = 0x10;
-constexpr char kMarkerAfter = 0x11;
 constexpr int kLastColumn = 80;
 
 // The text in screen-column form: character k belongs to screen column k, so the text of
@@ -67,12 +63,12 @@ class LineEditor {
         --cursor_;
         redraw();
         return true;
-      case kCtrlD:
+      case keys::kCtrlD:
         if (static_cast<std::size_t>(cursor_ - 1) < work_.size())
           work_.resize(static_cast<std::size_t>(cursor_ - 1));
         redraw();
         return true;
-      case kCtrlT:
+      case keys::kCtrlT:
         return deleteWord();
       case '\0':
         return actExtended(keys::extended(key));
@@ -229,9 +225,10 @@ bool runLineEditor(console::Console& con, int row, int& column, int& length, int
   if (plain) {
     PRINTAT(con, row, std::max(1, start), colour, bg, blanks);
   } else {
-    if (start - 1 >= 1) PRINTAT(con, row, start - 1, colour, bg, std::string(1, kMarkerBefore));
+    if (start - 1 >= 1)
+      PRINTAT(con, row, start - 1, colour, bg, std::string(1, keys::kFieldMarkerBefore));
     PRINTAT(con, row, std::max(1, start), colour, bg, blanks);
-    PRINTAT(con, row, fieldEnd + 1, colour, bg, std::string(1, kMarkerAfter));
+    PRINTAT(con, row, fieldEnd + 1, colour, bg, std::string(1, keys::kFieldMarkerAfter));
   }
   LineEditor editor(con, row, start, length, colour, bg);
   if (editing) {

@@ -8,11 +8,6 @@
 namespace toolkit {
 namespace {
 
-constexpr char kCtrlD = 0x04;
-constexpr char kCtrlT = 0x14;
-constexpr char kMarkerBefore = 0x10;
-constexpr char kMarkerAfter = 0x11;
-
 // The text, the cursor as an index into it (its size: after the end) and the index of the
 // first character the field shows.
 class ScrollingEditor {
@@ -22,9 +17,9 @@ class ScrollingEditor {
   void drawField() {
     if (field_.column - 1 >= 1)
       PRINTAT(con_, field_.row, field_.column - 1, field_.fg, field_.bg,
-              std::string(1, kMarkerBefore));
+              std::string(1, keys::kFieldMarkerBefore));
     PRINTAT(con_, field_.row, field_.column + field_.width, field_.fg, field_.bg,
-            std::string(1, kMarkerAfter));
+            std::string(1, keys::kFieldMarkerAfter));
     redraw();
   }
 
@@ -50,10 +45,10 @@ class ScrollingEditor {
     } else if (ch == keys::kBackspace) {
       done = cursor_ > 0;
       if (done) text_.erase(static_cast<std::size_t>(--cursor_), 1);
-    } else if (ch == kCtrlD) {
+    } else if (ch == keys::kCtrlD) {
       text_.resize(std::min(text_.size(), at()));
       done = true;
-    } else if (ch == kCtrlT) {
+    } else if (ch == keys::kCtrlT) {
       done = deleteWord();
     } else if (ch == '\0') {
       done = actExtended(keys::extended(key));
