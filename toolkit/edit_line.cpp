@@ -36,17 +36,7 @@ class LineEditor {
   void setOverwrite(bool on) { overwrite_ = on; }
 
   // Shows the cursor in the mode's shape, waits for a key and hides it again.
-  std::string nextKey() {
-    platform::Video& video = con_.machine().video();
-    con_.locate(row_, cursor_);
-    video.setCursorShape(overwrite_ ? platform::CursorShape::Block
-                                    : platform::CursorShape::Underline);
-    video.setCursorVisible(true);
-    const std::string key = con_.waitKey();
-    video.setCursorShape(platform::CursorShape::Underline);
-    video.setCursorVisible(false);
-    return key;
-  }
+  std::string nextKey() { return waitKeyInField(con_, row_, cursor_, overwrite_); }
 
   // Acts on one key; false when it is refused.
   bool act(const std::string& key) {
@@ -254,6 +244,17 @@ bool runLineEditor(console::Console& con, int row, int& column, int& length, int
 }
 
 }  // namespace
+
+std::string waitKeyInField(console::Console& con, int row, int column, bool overwrite) {
+  platform::Video& video = con.machine().video();
+  con.locate(row, column);
+  video.setCursorShape(overwrite ? platform::CursorShape::Block : platform::CursorShape::Underline);
+  video.setCursorVisible(true);
+  const std::string key = con.waitKey();
+  video.setCursorShape(platform::CursorShape::Underline);
+  video.setCursorVisible(false);
+  return key;
+}
 
 void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, int bg,
               std::string_view prompt, std::string& text) {

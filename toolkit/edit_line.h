@@ -16,6 +16,10 @@ namespace toolkit {
 // starts empty in insert mode. A negative fg draws a plain field in colour |fg|, without
 // the markers 10h and 11h around it. Column 0 centres prompt and field on the 80-column
 // line and stores the column used. On return text holds what was typed (maybe "").
+// A line editor's wait for a key: the cursor shown at (row, column), 1-based, as a block in
+// overwrite mode and an underline in insert mode, and hidden again once a key came.
+std::string waitKeyInField(console::Console& con, int row, int column, bool overwrite);
+
 void EDITLINE(console::Console& con, int row, int& column, int& length, int fg, int bg,
               std::string_view prompt, std::string& text);
 

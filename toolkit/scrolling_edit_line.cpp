@@ -4,6 +4,7 @@
 
 #include "toolkit/boxes.h"
 #include "toolkit/dialog_keys.h"
+#include "toolkit/edit_line.h"
 
 namespace toolkit {
 namespace {
@@ -25,15 +26,7 @@ class ScrollingEditor {
 
   // Shows the cursor in the mode's shape, waits for a key and hides it again.
   std::string nextKey() {
-    platform::Video& video = con_.machine().video();
-    con_.locate(field_.row, field_.column + cursor_ - offset_);
-    video.setCursorShape(overwrite_ ? platform::CursorShape::Block
-                                    : platform::CursorShape::Underline);
-    video.setCursorVisible(true);
-    const std::string key = con_.waitKey();
-    video.setCursorShape(platform::CursorShape::Underline);
-    video.setCursorVisible(false);
-    return key;
+    return waitKeyInField(con_, field_.row, field_.column + cursor_ - offset_, overwrite_);
   }
 
   // Acts on one key; false when it is refused.
